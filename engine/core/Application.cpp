@@ -1,0 +1,479 @@
+#include "engine/core/Application.h"
+
+#include <algorithm>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+
+namespace {
+
+Application* g_current = nullptr;
+
+std::vector<std::function<void()>>& BeforeSceneLoadHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+std::vector<std::function<void()>>& StaticResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+bool RunsBefore(const Component* a, const Component* b) {
+    return a->ExecutionOrder() < b->ExecutionOrder();
+}
+
+}  // namespace
+
+Application::Application(ApplicationSettings settings) : clock_(std::move(settings.clock)) {
+    ENGINE_ASSERT(g_current == nullptr, "only one Application may exist at a time");
+    g_current = this;
+    if (!clock_) {
+        clock_ = std::make_unique<ManualClock>();
+    }
+    time_.fixedDeltaTime = std::max(0.0001f, settings.fixedDeltaTime);
+    time_.maximumDeltaTime = settings.maximumDeltaTime;
+    maximumFixedSteps_ = std::max(1, settings.maximumFixedStepsPerFrame);
+    clockOrigin_ = clock_->Now();
+    lastClock_ = clockOrigin_;
+    randomSeed_ = settings.randomSeed;
+}
+
+Application::~Application() {
+    // Everything still alive is destroyed the way the end of a frame would, scene by scene.
+    for (EngineSystem* system : systemOrder_) {
+        system->Shutdown();
+    }
+    inFrame_ = false;
+    while (!scenes_.LoadedScenes().empty()) {
+        scenes_.UnloadScene(*scenes_.LoadedScenes().front());
+    }
+    std::vector<SceneObject*> persistentRoots = scenes_.DontDestroyOnLoadScene().RootObjects();
+    for (SceneObject* root : persistentRoots) {
+        DestroyNow(*root);
+    }
+    routines_.StopAll();
+    systemOrder_.clear();
+    systems_.clear();
+    for (auto& reset : StaticResets()) {
+        reset();
+    }
+    g_current = nullptr;
+}
+
+Application& Application::Current() {
+    ENGINE_ASSERT(g_current != nullptr, "no Application is running");
+    return *g_current;
+}
+
+Application* Application::CurrentOrNull() { return g_current; }
+
+void Application::RegisterBeforeSceneLoad(std::function<void()> hook) {
+    BeforeSceneLoadHooks().push_back(std::move(hook));
+}
+
+void Application::RegisterStaticReset(std::function<void()> reset) {
+    StaticResets().push_back(std::move(reset));
+}
+
+void Application::Boot() {
+    if (booted_) {
+        return;
+    }
+    booted_ = true;
+    // Hooks may register further hooks; index so that those run too.
+    auto& hooks = BeforeSceneLoadHooks();
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        auto hook = hooks[i];
+        hook();
+    }
+}
+
+void Application::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+    EngineSystem* raw = system.get();
+    systems_.emplace(type, std::move(system));
+    auto position = std::upper_bound(
+        systemOrder_.begin(), systemOrder_.end(), raw,
+        [](const EngineSystem* a, const EngineSystem* b) { return a->StageOrder() < b->StageOrder(); });
+    systemOrder_.insert(position, raw);
+}
+
+void Application::BeginFrameClock() {
+    clock_->BeginFrame();
+    const double now = clock_->Now();
+    const double elapsed = std::max(0.0, now - lastClock_);
+    lastClock_ = now;
+    const float capped = static_cast<float>(std::min<double>(elapsed, time_.maximumDeltaTime));
+    time_.frameCount += 1;
+    time_.realtimeSinceStartup = now - clockOrigin_;
+    time_.unscaledDeltaTime = capped;
+    time_.unscaledTime += static_cast<double>(capped);
+    time_.deltaTime = capped * time_.timeScale;
+    time_.gameTime += static_cast<double>(time_.deltaTime);
+    time_.fixedAccumulator += static_cast<double>(time_.deltaTime);
+}
+
+template <class F>
+void Application::ForEachLiveComponent(F&& call) {
+    ++iterating_;
+    // New components wait in newComponents_, so the size is stable during the pass.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (component != nullptr && component->live_ && component->started_ &&
+            !component->IsPendingDestroy()) {
+            call(*component);
+        }
+    }
+    --iterating_;
+}
+
+void Application::Frame() {
+    inFrame_ = true;
+    BeginFrameClock();
+    scenes_.RunPendingOperations();
+    for (EngineSystem* system : systemOrder_) {
+        system->Input();
+    }
+    RunFixedSteps();
+
+    MergeNewComponents();
+    RunStarts();
+    ForEachLiveComponent([](Component& c) { c.Update(); });
+    routines_.ResumeFrame(time_.frameCount, time_.gameTime, time_.unscaledTime);
+    for (EngineSystem* system : systemOrder_) {
+        system->Tweens();
+    }
+    for (EngineSystem* system : systemOrder_) {
+        system->Animation();
+    }
+    MergeNewComponents();
+    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    for (EngineSystem* system : systemOrder_) {
+        system->CameraBlend();
+    }
+    for (EngineSystem* system : systemOrder_) {
+        system->Render();
+    }
+
+    routines_.ResumeEndOfFrame();
+    for (EngineSystem* system : systemOrder_) {
+        system->EndOfFrame();
+    }
+    FlushDestroyQueue();
+    MergeNewComponents();
+    inFrame_ = false;
+}
+
+void Application::RunFixedSteps() {
+    int steps = 0;
+    while (time_.fixedAccumulator + 1e-9 >= static_cast<double>(time_.fixedDeltaTime)) {
+        if (steps == maximumFixedSteps_) {
+            // Behind by more than the loop may catch up with: drop the backlog.
+            time_.fixedAccumulator = 0.0;
+            break;
+        }
+        ++steps;
+        const float step = time_.fixedDeltaTime;
+        time_.fixedAccumulator -= static_cast<double>(step);
+        time_.fixedTime += static_cast<double>(step);
+        time_.inFixedTimeStep = true;
+        MergeNewComponents();
+        RunStarts();
+        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        for (EngineSystem* system : systemOrder_) {
+            system->Physics(step);
+        }
+        routines_.ResumeFixedUpdate();
+        time_.inFixedTimeStep = false;
+    }
+    if (time_.fixedAccumulator < 0.0) {
+        time_.fixedAccumulator = 0.0;
+    }
+}
+
+void Application::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Frame();
+    }
+}
+
+void Application::RunFor(double seconds) {
+    const double end = clock_->Now() + seconds;
+    do {
+        Frame();
+    } while (clock_->Now() + 1e-9 < end);
+}
+
+void Application::RunStarts() {
+    // Start may create components that need starting too: walk by index as the list grows.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        auto* component =
+            static_cast<Component*>(ObjectRegistry::Instance().Resolve(pendingStart_[i]));
+        if (component == nullptr || component->started_ || !component->live_ ||
+            component->IsPendingDestroy()) {
+            continue;
+        }
+        component->started_ = true;
+        component->Start();
+    }
+    pendingStart_.clear();
+}
+
+void Application::MergeNewComponents() {
+    if (iterating_ > 0) {
+        return;
+    }
+    if (hasHoles_) {
+        std::erase(components_, nullptr);
+        hasHoles_ = false;
+    }
+    for (ObjectId id : newComponents_) {
+        auto* component = static_cast<Component*>(ObjectRegistry::Instance().Resolve(id));
+        if (component == nullptr) {
+            continue;
+        }
+        // After every component of the same order: creation order within an order.
+        auto position =
+            std::upper_bound(components_.begin(), components_.end(), component, RunsBefore);
+        components_.insert(position, component);
+    }
+    newComponents_.clear();
+}
+
+void Application::ForgetComponent(Component& component) {
+    if (!component.listed_) {
+        return;
+    }
+    component.listed_ = false;
+    auto it = std::find(components_.begin(), components_.end(), &component);
+    if (it == components_.end()) {
+        return;  // still waiting in newComponents_, which resolves ids
+    }
+    if (iterating_ > 0) {
+        *it = nullptr;
+        hasHoles_ = true;
+    } else {
+        components_.erase(it);
+    }
+}
+
+void Application::SyncComponent(Component& component) {
+    if (component.destroying_) {
+        return;
+    }
+    bool active = component.owner_->ActiveInHierarchy();
+    if (active && !component.awoken_) {
+        if (buildDepth_ > 0) {
+            if (!component.awakeQueued_) {
+                component.awakeQueued_ = true;
+                pendingAwake_.push_back(component.Id());
+            }
+            return;
+        }
+        component.awoken_ = true;
+        component.Awake();
+        if (component.destroying_) {
+            return;
+        }
+        active = component.owner_->ActiveInHierarchy();
+    }
+    const bool desired = active && component.enabled_ && component.awoken_ &&
+                         !component.IsPendingDestroy();
+    if (desired && !component.live_) {
+        component.live_ = true;
+        if (!component.listed_) {
+            component.listed_ = true;
+            newComponents_.push_back(component.Id());
+        }
+        if (!component.started_) {
+            pendingStart_.push_back(component.Id());
+        }
+        component.OnEnable();
+    } else if (!desired && component.live_) {
+        component.live_ = false;
+        component.OnDisable();
+    }
+    if (!active) {
+        routines_.StopAllOwnedBy(component.Id());
+    }
+}
+
+void Application::EndBuild() {
+    ENGINE_ASSERT(buildDepth_ > 0, "EndBuild without BeginBuild");
+    if (--buildDepth_ > 0) {
+        return;
+    }
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        auto* component =
+            static_cast<Component*>(ObjectRegistry::Instance().Resolve(pendingAwake_[i]));
+        if (component == nullptr) {
+            continue;
+        }
+        component->awakeQueued_ = false;
+        SyncComponent(*component);
+    }
+    pendingAwake_.clear();
+}
+
+void Application::ScheduleDestroy(Object& object) {
+    if (object.pendingDestroy_) {
+        return;
+    }
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(&object); sceneObject != nullptr) {
+        // The whole subtree counts as gone from now on for lookups and Ref::IsAlive.
+        sceneObject->VisitHierarchy(true, [](const SceneObject& node) {
+            const_cast<SceneObject&>(node).pendingDestroy_ = true;
+            for (Component* component : node.Components()) {
+                component->pendingDestroy_ = true;
+            }
+            return true;
+        });
+    } else {
+        object.pendingDestroy_ = true;
+    }
+    destroyQueue_.push_back(object.Id());
+}
+
+void Application::FlushDestroyQueue() {
+    // Destruction hooks may destroy more objects: drain until nothing is left.
+    while (!destroyQueue_.empty()) {
+        destroyScratch_.swap(destroyQueue_);
+        for (ObjectId id : destroyScratch_) {
+            if (Object* object = ObjectRegistry::Instance().Resolve(id); object != nullptr) {
+                DestroyNow(*object);
+            }
+        }
+        destroyScratch_.clear();
+    }
+}
+
+void Application::DestroyNow(Object& object) {
+    if (object.destroying_) {
+        return;
+    }
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(&object); sceneObject != nullptr) {
+        DestroyHierarchy(*sceneObject);
+        return;
+    }
+    auto& component = static_cast<Component&>(object);
+    component.destroying_ = true;
+    component.pendingDestroy_ = true;
+    if (component.live_) {
+        component.live_ = false;
+        component.OnDisable();
+    }
+    routines_.StopAllOwnedBy(component.Id());
+    if (component.awoken_) {
+        component.OnDestroy();
+    }
+    routines_.StopAllOwnedBy(component.Id());
+    component.owner_->DetachComponent(component);
+    ForgetComponent(component);
+    ObjectRegistry::Instance().Remove(component.Id());
+}
+
+void Application::DestroyHierarchy(SceneObject& root) {
+    // Ids, not pointers: hooks may destroy parts of the subtree themselves.
+    std::vector<ObjectId> nodes;
+    root.VisitHierarchy(true, [&](const SceneObject& node) {
+        nodes.push_back(node.Id());
+        return true;
+    });
+    auto resolve = [](ObjectId id) {
+        return static_cast<SceneObject*>(ObjectRegistry::Instance().Resolve(id));
+    };
+    for (ObjectId id : nodes) {
+        if (SceneObject* node = resolve(id); node != nullptr) {
+            node->destroying_ = true;
+            node->pendingDestroy_ = true;
+        }
+    }
+    for (ObjectId id : nodes) {
+        SceneObject* node = resolve(id);
+        if (node == nullptr) {
+            continue;
+        }
+        for (size_t i = 0; i < node->components_.size(); ++i) {
+            Component& component = *node->components_[i];
+            component.pendingDestroy_ = true;
+            if (component.live_) {
+                component.live_ = false;
+                component.OnDisable();
+            }
+            routines_.StopAllOwnedBy(component.Id());
+        }
+    }
+    for (ObjectId id : nodes) {
+        SceneObject* node = resolve(id);
+        if (node == nullptr) {
+            continue;
+        }
+        for (size_t i = 0; i < node->components_.size(); ++i) {
+            Component& component = *node->components_[i];
+            component.destroying_ = true;
+            if (component.awoken_) {
+                component.OnDestroy();
+            }
+            routines_.StopAllOwnedBy(component.Id());
+        }
+    }
+    if (SceneObject* top = resolve(root.Id()); top != nullptr) {
+        top->transform_.DetachFromParent();
+    }
+    // Children before parents, components before their object.
+    for (size_t i = nodes.size(); i-- > 0;) {
+        SceneObject* node = resolve(nodes[i]);
+        if (node == nullptr) {
+            continue;
+        }
+        for (Component* component : node->components_) {
+            ForgetComponent(*component);
+            ObjectRegistry::Instance().Remove(component->Id());
+        }
+        node->components_.clear();
+        node->transform_.children_.clear();
+        ObjectRegistry::Instance().Remove(node->Id());
+    }
+}
+
+void Application::Quit() {
+    if (quitting_) {
+        return;
+    }
+    quitting_ = true;
+    std::vector<ObjectId> live;
+    for (Component* component : components_) {
+        if (component != nullptr && component->live_) {
+            live.push_back(component->Id());
+        }
+    }
+    for (ObjectId id : live) {
+        if (auto* component = static_cast<Component*>(ObjectRegistry::Instance().Resolve(id));
+            component != nullptr) {
+            component->OnApplicationQuit();
+        }
+    }
+    onQuit_.Invoke();
+}
+
+void Application::Focus(bool hasFocus) {
+    std::vector<ObjectId> live;
+    for (Component* component : components_) {
+        if (component != nullptr && component->live_) {
+            live.push_back(component->Id());
+        }
+    }
+    for (ObjectId id : live) {
+        if (auto* component = static_cast<Component*>(ObjectRegistry::Instance().Resolve(id));
+            component != nullptr) {
+            component->OnApplicationFocus(hasFocus);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+// An axis-aligned rectangle: position of its minimum corner and its size.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    constexpr Rect() = default;
+    constexpr Rect(float px, float py, float w, float h) : x(px), y(py), width(w), height(h) {}
+
+    glm::vec2 Min() const { return {x, y}; }
+    glm::vec2 Max() const { return {x + width, y + height}; }
+    glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    glm::vec2 Size() const { return {width, height}; }
+    bool Contains(glm::vec2 point) const {
+        return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
+    }
+
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+}  // namespace Engine
