@@ -1,0 +1,77 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace App {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: fighter [--headless] [--levels N] [--seed S] [--data-dir D] [--content-dir C]\n"
+           "               [--screenshot FILE]\n"
+           "  --headless      run without a window; a bot plays and reports each level\n"
+           "  --levels N      levels the headless bot plays (default 3)\n"
+           "  --seed S        seed of the game's random source (default 1)\n"
+           "  --data-dir D    where progress is saved (default $FIGHTER_DATA_DIR or the XDG data\n"
+           "                  home)\n"
+           "  --content-dir C folder of the game's authored content\n"
+           "  --screenshot F  window mode: write a PNG of an early frame to F\n";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments) {
+    AppOptions options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                std::fprintf(stderr, "fighter: %s needs a value\n", argument.c_str());
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--levels" || argument == "--seed") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            const bool ok = argument == "--levels" ? ParseNumber(*text, options.levels) &&
+                                                         options.levels >= 0
+                                                   : ParseNumber(*text, options.seed);
+            if (!ok) {
+                std::fprintf(stderr, "fighter: %s expects a number, not '%s'\n",
+                             argument.c_str(), text->c_str());
+                return std::nullopt;
+            }
+        } else if (argument == "--data-dir" || argument == "--content-dir" ||
+                   argument == "--screenshot") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            (argument == "--data-dir"      ? options.dataDir
+             : argument == "--content-dir" ? options.contentDir
+                                           : options.screenshot) = *text;
+        } else {
+            std::fprintf(stderr, "fighter: unknown option '%s'\n%s", argument.c_str(),
+                         UsageText().c_str());
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace App
