@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Random.h"
 
 namespace Engine {
 
@@ -40,7 +41,8 @@ Application::Application(ApplicationSettings settings) : clock_(std::move(settin
     maximumFixedSteps_ = std::max(1, settings.maximumFixedStepsPerFrame);
     clockOrigin_ = clock_->Now();
     lastClock_ = clockOrigin_;
-    randomSeed_ = settings.randomSeed;
+    // One seed replays a whole run: every random draw of the engine and the game comes from here.
+    Random::InitState(settings.randomSeed);
 }
 
 Application::~Application() {

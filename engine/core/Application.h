@@ -141,7 +141,6 @@ private:
     double lastClock_ = 0.0;
     double clockOrigin_ = 0.0;
     int maximumFixedSteps_ = 64;
-    uint64_t randomSeed_ = 0;
     TimeState time_;
     AssetRegistry assets_;
     SceneManager scenes_;

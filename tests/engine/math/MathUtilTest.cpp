@@ -1,9 +1,9 @@
-#include "engine/math/MathUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "engine/math/MathUtil.h"
 
 namespace {
 
@@ -31,9 +31,8 @@ TEST(MathUtil, RemapClampedAndUnclamped) {
         float value, inMin, inMax, outMin, outMax, clamped, unclamped;
     };
     const std::vector<Case> cases = {
-        {5, 0, 10, 0, 100, 50, 50},         {15, 0, 10, 0, 100, 100, 150},
-        {-5, 0, 10, 0, 100, 0, -50},        {5, 0, 10, 100, 0, 50, 50},
-        {2, 0, 10, 100, 0, 80, 80},         {12, 10, 0, 0, 1, 0, -0.2f},
+        {5, 0, 10, 0, 100, 50, 50}, {15, 0, 10, 0, 100, 100, 150}, {-5, 0, 10, 0, 100, 0, -50},
+        {5, 0, 10, 100, 0, 50, 50}, {2, 0, 10, 100, 0, 80, 80},    {12, 10, 0, 0, 1, 0, -0.2f},
         {3, 3, 3, 7, 9, 7, 7},
     };
     for (const Case& c : cases) {
@@ -66,8 +65,8 @@ TEST(MathUtil, DeltaAngleWrapsToTheShortestWay) {
         float current, target, delta;
     };
     const std::vector<Case> cases = {
-        {0, 90, 90},    {0, 270, -90},  {350, 10, 20},   {10, 350, -20},   {0, 180, 180},
-        {720, 0, 0},    {-1000, 1000, -160}, {0, -181, 179}, {45, 45 + 3600, 0},
+        {0, 90, 90}, {0, 270, -90},       {350, 10, 20},  {10, 350, -20},     {0, 180, 180},
+        {720, 0, 0}, {-1000, 1000, -160}, {0, -181, 179}, {45, 45 + 3600, 0},
     };
     for (const Case& c : cases) {
         const float delta = MathUtil::DeltaAngle(c.current, c.target);
@@ -115,8 +114,8 @@ TEST_P(SmoothDampTest, ConvergesWithoutOvershoot) {
     float previous = current;
     const int steps = static_cast<int>(std::ceil(20.0f / c.deltaTime));
     for (int i = 0; i < steps; ++i) {
-        current = MathUtil::SmoothDamp(current, 10.0f, velocity, c.smoothTime, c.maxSpeed,
-                                       c.deltaTime);
+        current =
+            MathUtil::SmoothDamp(current, 10.0f, velocity, c.smoothTime, c.maxSpeed, c.deltaTime);
         ASSERT_LE(current, 10.0f);
         ASSERT_GE(current, previous);  // monotonic approach
         ASSERT_LE(current - previous, c.maxSpeed * c.deltaTime * 1.0001f);
@@ -129,8 +128,8 @@ TEST_P(SmoothDampTest, ConvergesWithoutOvershoot) {
     const glm::vec3 target(3.0f, -4.0f, 12.0f);
     float lastDistance = glm::length(target);
     for (int i = 0; i < steps; ++i) {
-        position = MathUtil::SmoothDamp(position, target, speed, c.smoothTime, c.maxSpeed,
-                                        c.deltaTime);
+        position =
+            MathUtil::SmoothDamp(position, target, speed, c.smoothTime, c.maxSpeed, c.deltaTime);
         const float distance = glm::length(target - position);
         ASSERT_LE(distance, lastDistance + 1e-5f);
         // Still on the near side of the target along the path.

@@ -1,5 +1,3 @@
-#include "engine/math/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +6,8 @@
 #include <cmath>
 #include <set>
 #include <vector>
+
+#include "engine/math/Random.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ TEST(RandomSource, MatchesTheGeneratorsPublishedOutput) {
 TEST(RandomSource, GoldenSequenceForAFixedSeed) {
     RandomSource source(12345);
     EXPECT_EQ(Draw(source, 8),
-              (std::vector<uint32_t>{1825437329U, 1832904605U, 993331261U, 1740132745U,
-                                     3315639865U, 3918583338U, 1486586274U, 1018850211U}));
+              (std::vector<uint32_t>{1825437329U, 1832904605U, 993331261U, 1740132745U, 3315639865U,
+                                     3918583338U, 1486586274U, 1018850211U}));
     RandomSource zero(0);
     EXPECT_EQ(Draw(zero, 4),
               (std::vector<uint32_t>{2422489633U, 1176037471U, 2405161421U, 2938897158U}));
