@@ -1,5 +1,3 @@
-#include "engine/storage/AtomicFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "tests/engine/storage/StorageTestFiles.h"
 #include "tests/support/TempDir.h"
 

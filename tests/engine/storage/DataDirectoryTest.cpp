@@ -1,5 +1,3 @@
-#include "engine/storage/DataDirectory.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataDirectory.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -58,8 +57,7 @@ TEST_F(DataDirectoryTest, ResolvesInOrderExplicitThenEnvironment) {
          "/home/u/.local/share/fighter"},
         {"HOME last", std::nullopt, std::nullopt, std::nullopt, "/home/u",
          "/home/u/.local/share/fighter"},
-        {"nothing at all", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-         "fighter-data"},
+        {"nothing at all", std::nullopt, std::nullopt, std::nullopt, std::nullopt, "fighter-data"},
     };
     for (const ResolutionCase& c : cases) {
         SCOPED_TRACE(c.what);

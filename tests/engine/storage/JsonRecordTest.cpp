@@ -130,10 +130,10 @@ TEST(JsonRecordTest, MembersFollowDeclarationOrderBaseFirst) {
     for (const auto& [key, value] : json.items()) {
         keys.push_back(key);
     }
-    const std::vector<std::string> expected = {
-        "baseValue", "flag",   "i",      "u",       "big",     "f",      "d",
-        "s",         "color",  "small",  "flags",   "ints",    "bigs",   "floats",
-        "doubles",   "strings", "colors", "inner",  "inners"};
+    const std::vector<std::string> expected = {"baseValue", "flag",   "i",     "u",      "big",
+                                               "f",         "d",      "s",     "color",  "small",
+                                               "flags",     "ints",   "bigs",  "floats", "doubles",
+                                               "strings",   "colors", "inner", "inners"};
     EXPECT_EQ(keys, expected);
 }
 
@@ -204,11 +204,11 @@ TEST(JsonRecordTest, WrongTypedMemberKeepsValueAndWarnsNamingIt) {
         EXPECT_TRUE(result.parsed);
         EXPECT_EQ(result.rejectedMembers, 1U);
         ASSERT_EQ(log.Entries().size(), 1U);
-        EXPECT_EQ(log.Entries()[0], (Engine::LogEntry{Engine::LogLevel::Warning,
-                                                       std::string("[Storage] Member \"") +
-                                                           c.member +
-                                                           "\" of test.json has the wrong "
-                                                           "type; kept its current value"}));
+        EXPECT_EQ(log.Entries()[0],
+                  (Engine::LogEntry{Engine::LogLevel::Warning,
+                                    std::string("[Storage] Member \"") + c.member +
+                                        "\" of test.json has the wrong "
+                                        "type; kept its current value"}));
         if (c.recordUnchanged) {
             EXPECT_EQ(e, Sample());
         }
@@ -218,7 +218,8 @@ TEST(JsonRecordTest, WrongTypedMemberKeepsValueAndWarnsNamingIt) {
 TEST(JsonRecordTest, OtherMembersStillLoadBesideAWrongTypedOne) {
     Everything e;
     Engine::LogCapture log;
-    const auto result = JsonRecordReader::FromText(R"({"i":"x","s":"ok","inners":[{"id":"y"}]})", e);
+    const auto result =
+        JsonRecordReader::FromText(R"({"i":"x","s":"ok","inners":[{"id":"y"}]})", e);
     EXPECT_EQ(result.rejectedMembers, 2U);
     EXPECT_EQ(e.s, "ok");
     EXPECT_EQ(e.i, 0);
@@ -256,9 +257,9 @@ TEST(JsonRecordTest, FloatsAndDoublesRoundTripBitExact) {
     using DL = std::numeric_limits<double>;
     ExpectBitExact({0.1f, 1.0f / 3.0f, FL::max(), FL::lowest(), FL::min(), FL::denorm_min(),
                     -FL::denorm_min(), 1e-40f, -0.0f, 0.0f, 16777217.0f, 3.4e38f, 1e-45f},
-                   {0.1, 1e-300, 1.0 / 3.0, DL::max(), DL::lowest(), DL::min(),
-                    DL::denorm_min(), -DL::denorm_min(), 2.2250738585072009e-308, -0.0, 0.0,
-                    9007199254740993.0, 5e-324, 1e308, 123456789012345678.0});
+                   {0.1, 1e-300, 1.0 / 3.0, DL::max(), DL::lowest(), DL::min(), DL::denorm_min(),
+                    -DL::denorm_min(), 2.2250738585072009e-308, -0.0, 0.0, 9007199254740993.0,
+                    5e-324, 1e308, 123456789012345678.0});
 }
 
 TEST(JsonRecordTest, RandomBitPatternsRoundTripBitExact) {
@@ -317,7 +318,8 @@ TEST(JsonRecordTest, UnusableTextLeavesRecordUntouchedAndLogsNothing) {
         {"top level number", "42"},
         {"trailing garbage", R"({"i":5} x)"},
         {"nested 10,000 levels", StorageTest::DeeplyNested(10000)},
-        {"nested 10,000 levels in a member", "{\"inner\":" + StorageTest::DeeplyNested(10000) + "}"},
+        {"nested 10,000 levels in a member",
+         "{\"inner\":" + StorageTest::DeeplyNested(10000) + "}"},
         {"unbalanced 10,000 openers", std::string(10000, '{')},
     };
     for (const StorageTest::BadFile& c : cases) {

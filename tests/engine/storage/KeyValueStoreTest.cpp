@@ -1,5 +1,3 @@
-#include "engine/storage/KeyValueStore.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/KeyValueStore.h"
 #include "tests/engine/storage/StorageTestFiles.h"
 
 namespace {
@@ -130,15 +129,13 @@ TEST_F(KeyValueStoreTest, UnreadableFileLoadsEmptyAndIsKeptAsideBeforeTheNextWri
         EXPECT_EQ(KeyValueStore::GetInt("coins", -1), -1);
         ASSERT_EQ(log.Entries().size(), 2U);
         EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
-        EXPECT_EQ(log.Entries()[0].message.rfind("[KeyValueStore] Could not read " +
-                                                     File().string() + ": ",
-                                                 0),
+        EXPECT_EQ(log.Entries()[0].message.rfind(
+                      "[KeyValueStore] Could not read " + File().string() + ": ", 0),
                   0U)
             << log.Entries()[0].message;
         EXPECT_EQ(log.Entries()[1],
-                  (Engine::LogEntry{LogLevel::Info,
-                                    "[KeyValueStore] Kept the unreadable file as " +
-                                        Aside().string()}));
+                  (Engine::LogEntry{LogLevel::Info, "[KeyValueStore] Kept the unreadable file as " +
+                                                        Aside().string()}));
 
         ASSERT_TRUE(KeyValueStore::SetInt("coins", 3));
         if (huge) {
