@@ -6,7 +6,7 @@ set -euo pipefail
 FIGHTER_PACKAGES=(
     cmake ninja-build g++ pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    libglm-dev nlohmann-json3-dev
+    libglm-dev nlohmann-json3-dev libbullet-dev
 )
 
 fighter_missing_packages() {
