@@ -25,7 +25,7 @@ std::vector<std::function<void()>>& StaticResets() {
 }
 
 bool RunsBefore(const Component* a, const Component* b) {
-    return a->ExecutionOrder() < b->ExecutionOrder();
+    return a->Order() < b->Order();
 }
 
 }  // namespace
@@ -443,20 +443,27 @@ void Application::DestroyHierarchy(SceneObject& root) {
     }
 }
 
+std::vector<ObjectId> Application::LiveComponentIds() const {
+    // Ids, so that a hook destroying objects cannot leave the walk with a dangling pointer; the
+    // components not yet merged into the ordered list count too.
+    std::vector<ObjectId> live;
+    for (const Component* component : components_) {
+        if (component != nullptr && component->live_) {
+            live.push_back(component->Id());
+        }
+    }
+    live.insert(live.end(), newComponents_.begin(), newComponents_.end());
+    return live;
+}
+
 void Application::Quit() {
     if (quitting_) {
         return;
     }
     quitting_ = true;
-    std::vector<ObjectId> live;
-    for (Component* component : components_) {
-        if (component != nullptr && component->live_) {
-            live.push_back(component->Id());
-        }
-    }
-    for (ObjectId id : live) {
+    for (ObjectId id : LiveComponentIds()) {
         if (auto* component = static_cast<Component*>(ObjectRegistry::Instance().Resolve(id));
-            component != nullptr) {
+            component != nullptr && component->live_) {
             component->OnApplicationQuit();
         }
     }
@@ -464,15 +471,9 @@ void Application::Quit() {
 }
 
 void Application::Focus(bool hasFocus) {
-    std::vector<ObjectId> live;
-    for (Component* component : components_) {
-        if (component != nullptr && component->live_) {
-            live.push_back(component->Id());
-        }
-    }
-    for (ObjectId id : live) {
+    for (ObjectId id : LiveComponentIds()) {
         if (auto* component = static_cast<Component*>(ObjectRegistry::Instance().Resolve(id));
-            component != nullptr) {
+            component != nullptr && component->live_) {
             component->OnApplicationFocus(hasFocus);
         }
     }

@@ -134,6 +134,7 @@ private:
     template <class F>
     void ForEachLiveComponent(F&& call);
     void MergeNewComponents();
+    std::vector<ObjectId> LiveComponentIds() const;
     void FlushDestroyQueue();
     void DestroyHierarchy(SceneObject& object);
 

@@ -39,7 +39,8 @@ public:
     void Enabled(bool value);
     // Enabled, on an object active in the hierarchy, and past Awake.
     bool IsActiveAndEnabled() const { return live_; }
-    int ExecutionOrder() const { return executionOrder_; }
+    // This component's execution order (the class's ExecutionOrder constant, else 0).
+    int Order() const { return executionOrder_; }
 
     // Runs the routine until its first wait, then from the main loop. Stopped when this
     // component's object is deactivated or the component is destroyed. Refused with an error

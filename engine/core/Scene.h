@@ -29,7 +29,6 @@ public:
 private:
     friend class SceneManager;
     friend class SceneObject;
-void DontDestroyOnLoad(SceneObject& object);
     friend class Transform;
     friend class Application;
     friend void DontDestroyOnLoad(SceneObject& object);

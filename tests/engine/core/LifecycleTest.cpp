@@ -235,3 +235,32 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPoseAndRefusesCycles) {
 }
 
 }  // namespace
+
+namespace {
+
+class QuitListener : public Engine::Component {
+public:
+    int quits = 0;
+    int focusChanges = 0;
+
+protected:
+    void OnApplicationQuit() override { ++quits; }
+    void OnApplicationFocus(bool) override { ++focusChanges; }
+};
+
+class QuitTest : public Testing::EngineTest {};
+
+TEST_F(QuitTest, QuitAndFocusReachComponentsCreatedSinceTheLastFrame) {
+    auto& early = Engine::SceneObject::Create("early").AddComponent<QuitListener>();
+    app.Frame();
+    auto& late = Engine::SceneObject::Create("late").AddComponent<QuitListener>();
+    app.Focus(false);
+    app.Quit();
+    app.Quit();  // once only
+    EXPECT_EQ(early.quits, 1);
+    EXPECT_EQ(late.quits, 1);
+    EXPECT_EQ(late.focusChanges, 1);
+    EXPECT_TRUE(app.IsQuitting());
+}
+
+}  // namespace
