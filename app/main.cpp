@@ -6,6 +6,8 @@
 #include "app/EngineShowcase.h"
 
 int main(int argc, char** argv) {
+    // Keep the report and the log lines in the order they happen when both go to a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto options = App::ParseOptions(arguments);
     if (!options) {

@@ -47,9 +47,7 @@ Application::Application(ApplicationSettings settings) : clock_(std::move(settin
 
 Application::~Application() {
     // Everything still alive is destroyed the way the end of a frame would, scene by scene.
-    for (EngineSystem* system : systemOrder_) {
-        system->Shutdown();
-    }
+    ForEachSystem([&](EngineSystem& system) { system.Shutdown(); });
     inFrame_ = false;
     while (!scenes_.LoadedScenes().empty()) {
         scenes_.UnloadScene(*scenes_.LoadedScenes().front());
@@ -98,6 +96,29 @@ void Application::Boot() {
 void Application::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     EngineSystem* raw = system.get();
     systems_.emplace(type, std::move(system));
+    if (stageDepth_ > 0) {
+        // A system created from inside a stage joins the loop at the next stage.
+        pendingSystems_.push_back(raw);
+        return;
+    }
+    InsertInOrder(raw);
+}
+
+template <class F>
+void Application::ForEachSystem(F&& call) {
+    ++stageDepth_;
+    for (EngineSystem* system : systemOrder_) {
+        call(*system);
+    }
+    if (--stageDepth_ == 0 && !pendingSystems_.empty()) {
+        for (EngineSystem* system : pendingSystems_) {
+            InsertInOrder(system);
+        }
+        pendingSystems_.clear();
+    }
+}
+
+void Application::InsertInOrder(EngineSystem* raw) {
     auto position = std::upper_bound(
         systemOrder_.begin(), systemOrder_.end(), raw,
         [](const EngineSystem* a, const EngineSystem* b) { return a->StageOrder() < b->StageOrder(); });
@@ -138,34 +159,22 @@ void Application::Frame() {
     inFrame_ = true;
     BeginFrameClock();
     scenes_.RunPendingOperations();
-    for (EngineSystem* system : systemOrder_) {
-        system->Input();
-    }
+    ForEachSystem([&](EngineSystem& system) { system.Input(); });
     RunFixedSteps();
 
     MergeNewComponents();
     RunStarts();
     ForEachLiveComponent([](Component& c) { c.Update(); });
     routines_.ResumeFrame(time_.frameCount, time_.gameTime, time_.unscaledTime);
-    for (EngineSystem* system : systemOrder_) {
-        system->Tweens();
-    }
-    for (EngineSystem* system : systemOrder_) {
-        system->Animation();
-    }
+    ForEachSystem([&](EngineSystem& system) { system.Tweens(); });
+    ForEachSystem([&](EngineSystem& system) { system.Animation(); });
     MergeNewComponents();
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
-    for (EngineSystem* system : systemOrder_) {
-        system->CameraBlend();
-    }
-    for (EngineSystem* system : systemOrder_) {
-        system->Render();
-    }
+    ForEachSystem([&](EngineSystem& system) { system.CameraBlend(); });
+    ForEachSystem([&](EngineSystem& system) { system.Render(); });
 
     routines_.ResumeEndOfFrame();
-    for (EngineSystem* system : systemOrder_) {
-        system->EndOfFrame();
-    }
+    ForEachSystem([&](EngineSystem& system) { system.EndOfFrame(); });
     FlushDestroyQueue();
     MergeNewComponents();
     inFrame_ = false;
@@ -187,9 +196,7 @@ void Application::RunFixedSteps() {
         MergeNewComponents();
         RunStarts();
         ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
-        for (EngineSystem* system : systemOrder_) {
-            system->Physics(step);
-        }
+        ForEachSystem([&](EngineSystem& system) { system.Physics(step); });
         routines_.ResumeFixedUpdate();
         time_.inFixedTimeStep = false;
     }

@@ -128,6 +128,9 @@ public:
 
 private:
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void InsertInOrder(EngineSystem* system);
+    template <class F>
+    void ForEachSystem(F&& call);
     void BeginFrameClock();
     void RunFixedSteps();
     void RunStarts();
@@ -149,6 +152,8 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
+    std::vector<EngineSystem*> pendingSystems_;
+    int stageDepth_ = 0;
 
     // Components in execution order; null holes appear when one is destroyed mid-pass.
     std::vector<Component*> components_;

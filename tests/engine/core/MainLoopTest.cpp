@@ -124,3 +124,29 @@ TEST_F(MainLoopTest, ScaledAndUnscaledClocksAdvanceApart) {
 }
 
 }  // namespace
+
+namespace {
+
+class LateSystem : public Engine::EngineSystem {
+public:
+    int renders = 0;
+    void Render() override { ++renders; }
+};
+
+// Creates another system from inside a stage, as a first tween made in a physics callback would.
+class SpawningSystem : public Engine::EngineSystem {
+public:
+    void Physics(float) override { Engine::Application::Current().GetSystem<LateSystem>(); }
+};
+
+class SystemTest : public Testing::EngineTest {};
+
+TEST_F(SystemTest, ASystemCreatedDuringAStageJoinsAtTheNextStage) {
+    app.GetSystem<SpawningSystem>();
+    Clock().FrameStep(0.02);
+    app.Frame();
+    ASSERT_NE(app.FindSystem<LateSystem>(), nullptr);
+    EXPECT_EQ(app.FindSystem<LateSystem>()->renders, 1);
+}
+
+}  // namespace
