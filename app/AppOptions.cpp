@@ -48,12 +48,12 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
             if (text == nullptr) {
                 return std::nullopt;
             }
-            const bool ok = argument == "--levels" ? ParseNumber(*text, options.levels) &&
-                                                         options.levels >= 0
-                                                   : ParseNumber(*text, options.seed);
+            const bool ok = argument == "--levels"
+                                ? ParseNumber(*text, options.levels) && options.levels >= 0
+                                : ParseNumber(*text, options.seed);
             if (!ok) {
-                std::fprintf(stderr, "fighter: %s expects a number, not '%s'\n",
-                             argument.c_str(), text->c_str());
+                std::fprintf(stderr, "fighter: %s expects a number, not '%s'\n", argument.c_str(),
+                             text->c_str());
                 return std::nullopt;
             }
         } else if (argument == "--data-dir" || argument == "--content-dir" ||

@@ -40,14 +40,7 @@ void BM_FrameWith1000Components(benchmark::State& state) {
         Engine::SceneObject::Create("drifter").AddComponent<Drifter>();
     }
     app.RunFrames(10);
-    const size_t before = Bench::AllocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        app.Frame();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
+    Bench::RunCountingAllocations(state, [&] { app.Frame(); });
 }
 BENCHMARK(BM_FrameWith1000Components);
 
@@ -59,14 +52,7 @@ void BM_FrameWith1000Routines(benchmark::State& state) {
         pulser.StartRoutine(pulser.Pulse());
     }
     app.RunFrames(10);
-    const size_t before = Bench::AllocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        app.Frame();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
+    Bench::RunCountingAllocations(state, [&] { app.Frame(); });
     benchmark::DoNotOptimize(pulser.pulses);
 }
 BENCHMARK(BM_FrameWith1000Routines);

@@ -57,14 +57,7 @@ void BM_TweenStageWith1000Tweens(benchmark::State& state) {
     StartMixedTweens(1000, values);
     app.RunFrames(10);
     Engine::TweenManager& manager = app.GetSystem<Engine::TweenManager>();
-    const size_t before = Bench::AllocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        manager.Update(1.0f / 60.0f, 1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
+    Bench::RunCountingAllocations(state, [&] { manager.Update(1.0f / 60.0f, 1.0f / 60.0f); });
     state.counters["tweens"] = static_cast<double>(manager.ActiveCount());
     benchmark::DoNotOptimize(values.data());
 }
@@ -85,14 +78,7 @@ void BM_TweenStageWith100Sequences(benchmark::State& state) {
     }
     app.RunFrames(10);
     Engine::TweenManager& manager = app.GetSystem<Engine::TweenManager>();
-    const size_t before = Bench::AllocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        manager.Update(1.0f / 60.0f, 1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
+    Bench::RunCountingAllocations(state, [&] { manager.Update(1.0f / 60.0f, 1.0f / 60.0f); });
 }
 BENCHMARK(BM_TweenStageWith100Sequences);
 
@@ -102,14 +88,7 @@ void BM_FrameWith1000Tweens(benchmark::State& state) {
     std::vector<float> values;
     StartMixedTweens(1000, values);
     app.RunFrames(10);
-    const size_t before = Bench::AllocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        app.Frame();
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
+    Bench::RunCountingAllocations(state, [&] { app.Frame(); });
     benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(BM_FrameWith1000Tweens);

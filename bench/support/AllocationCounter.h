@@ -1,10 +1,29 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
+#include <cstdint>
 
 namespace Bench {
 
 // Heap allocations made by this process so far (counted by the benchmark binary's operator new).
 size_t AllocationCount();
+
+// Runs `step` once per benchmark iteration and reports the allocations it made per iteration
+// as the counter "allocs/frame".
+template <class F>
+void RunCountingAllocations(benchmark::State& state, F&& step) {
+    const size_t before = AllocationCount();
+    int64_t iterations = 0;
+    for (auto _ : state) {
+        step();
+        ++iterations;
+    }
+    state.counters["allocs/frame"] =
+        iterations > 0
+            ? static_cast<double>(AllocationCount() - before) / static_cast<double>(iterations)
+            : 0.0;
+}
 
 }  // namespace Bench

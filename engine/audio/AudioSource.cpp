@@ -12,7 +12,9 @@ void AudioSource::Clip(std::string name, float lengthSeconds) {
     clipLength_ = std::max(0.0f, lengthSeconds);
 }
 
-void AudioSource::Volume(float value) { volume_ = std::clamp(value, 0.0f, 1.0f); }
+void AudioSource::Volume(float value) {
+    volume_ = std::clamp(value, 0.0f, 1.0f);
+}
 
 void AudioSource::Play() {
     playing_ = true;

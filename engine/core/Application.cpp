@@ -70,7 +70,9 @@ Application& Application::Current() {
     return *g_current;
 }
 
-Application* Application::CurrentOrNull() { return g_current; }
+Application* Application::CurrentOrNull() {
+    return g_current;
+}
 
 void Application::RegisterBeforeSceneLoad(std::function<void()> hook) {
     BeforeSceneLoadHooks().push_back(std::move(hook));
@@ -119,9 +121,10 @@ void Application::ForEachSystem(F&& call) {
 }
 
 void Application::InsertInOrder(EngineSystem* raw) {
-    auto position = std::upper_bound(
-        systemOrder_.begin(), systemOrder_.end(), raw,
-        [](const EngineSystem* a, const EngineSystem* b) { return a->StageOrder() < b->StageOrder(); });
+    auto position = std::upper_bound(systemOrder_.begin(), systemOrder_.end(), raw,
+                                     [](const EngineSystem* a, const EngineSystem* b) {
+                                         return a->StageOrder() < b->StageOrder();
+                                     });
     systemOrder_.insert(position, raw);
 }
 
@@ -291,8 +294,8 @@ void Application::SyncComponent(Component& component) {
         }
         active = component.owner_->ActiveInHierarchy();
     }
-    const bool desired = active && component.enabled_ && component.awoken_ &&
-                         !component.IsPendingDestroy();
+    const bool desired =
+        active && component.enabled_ && component.awoken_ && !component.IsPendingDestroy();
     if (desired && !component.live_) {
         component.live_ = true;
         if (!component.listed_) {
@@ -370,20 +373,29 @@ void Application::DestroyNow(Object& object) {
         return;
     }
     auto& component = static_cast<Component&>(object);
-    component.destroying_ = true;
+    RetireComponent(component);
+    RunDestroyHook(component);
+    component.owner_->DetachComponent(component);
+    ForgetComponent(component);
+    ObjectRegistry::Instance().Remove(component.Id());
+}
+
+void Application::RetireComponent(Component& component) {
     component.pendingDestroy_ = true;
     if (component.live_) {
         component.live_ = false;
         component.OnDisable();
     }
     routines_.StopAllOwnedBy(component.Id());
+}
+
+void Application::RunDestroyHook(Component& component) {
+    component.destroying_ = true;
     if (component.awoken_) {
         component.OnDestroy();
     }
+    // OnDestroy may have started routines of its own.
     routines_.StopAllOwnedBy(component.Id());
-    component.owner_->DetachComponent(component);
-    ForgetComponent(component);
-    ObjectRegistry::Instance().Remove(component.Id());
 }
 
 void Application::DestroyHierarchy(SceneObject& root) {
@@ -396,41 +408,24 @@ void Application::DestroyHierarchy(SceneObject& root) {
     auto resolve = [](ObjectId id) {
         return static_cast<SceneObject*>(ObjectRegistry::Instance().Resolve(id));
     };
+    auto forEachComponent = [&](auto&& call) {
+        for (ObjectId id : nodes) {
+            if (SceneObject* node = resolve(id); node != nullptr) {
+                for (size_t i = 0; i < node->components_.size(); ++i) {
+                    call(*node->components_[i]);
+                }
+            }
+        }
+    };
     for (ObjectId id : nodes) {
         if (SceneObject* node = resolve(id); node != nullptr) {
             node->destroying_ = true;
             node->pendingDestroy_ = true;
         }
     }
-    for (ObjectId id : nodes) {
-        SceneObject* node = resolve(id);
-        if (node == nullptr) {
-            continue;
-        }
-        for (size_t i = 0; i < node->components_.size(); ++i) {
-            Component& component = *node->components_[i];
-            component.pendingDestroy_ = true;
-            if (component.live_) {
-                component.live_ = false;
-                component.OnDisable();
-            }
-            routines_.StopAllOwnedBy(component.Id());
-        }
-    }
-    for (ObjectId id : nodes) {
-        SceneObject* node = resolve(id);
-        if (node == nullptr) {
-            continue;
-        }
-        for (size_t i = 0; i < node->components_.size(); ++i) {
-            Component& component = *node->components_[i];
-            component.destroying_ = true;
-            if (component.awoken_) {
-                component.OnDestroy();
-            }
-            routines_.StopAllOwnedBy(component.Id());
-        }
-    }
+    // Every component of the subtree is disabled before any of them is destroyed.
+    forEachComponent([this](Component& component) { RetireComponent(component); });
+    forEachComponent([this](Component& component) { RunDestroyHook(component); });
     if (SceneObject* top = resolve(root.Id()); top != nullptr) {
         top->transform_.DetachFromParent();
     }

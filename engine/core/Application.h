@@ -140,6 +140,9 @@ private:
     std::vector<ObjectId> LiveComponentIds() const;
     void FlushDestroyQueue();
     void DestroyHierarchy(SceneObject& object);
+    // Destruction in two steps, so a hierarchy is disabled whole before its first OnDestroy.
+    void RetireComponent(Component& component);
+    void RunDestroyHook(Component& component);
 
     std::unique_ptr<IClock> clock_;
     double lastClock_ = 0.0;

@@ -10,11 +10,11 @@ namespace Engine::Detail {
 }  // namespace Engine::Detail
 
 #if defined(ENGINE_ENABLE_ASSERTS) && ENGINE_ENABLE_ASSERTS
-#define ENGINE_ASSERT(cond, message)                                                \
-    do {                                                                            \
-        if (!(cond)) {                                                              \
-            ::Engine::Detail::AssertFailed(#cond, (message), __FILE__, __LINE__);   \
-        }                                                                           \
+#define ENGINE_ASSERT(cond, message)                                              \
+    do {                                                                          \
+        if (!(cond)) {                                                            \
+            ::Engine::Detail::AssertFailed(#cond, (message), __FILE__, __LINE__); \
+        }                                                                         \
     } while (false)
 #else
 #define ENGINE_ASSERT(cond, message) \

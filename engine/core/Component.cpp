@@ -6,9 +6,13 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
-const std::string& Component::Name() const { return owner_->Name(); }
+const std::string& Component::Name() const {
+    return owner_->Name();
+}
 
 void Component::Enabled(bool value) {
     if (enabled_ == value) {
@@ -30,8 +34,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Application::Current().Routines().Start(std::move(routine), Id());
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Application::Current().Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    Application::Current().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { Application::Current().Routines().StopAllOwnedBy(Id()); }
+void Component::StopAllRoutines() {
+    Application::Current().Routines().StopAllOwnedBy(Id());
+}
 
 }  // namespace Engine

@@ -90,7 +90,8 @@ public:
             if (entry.removed) {
                 continue;
             }
-            if (!entry.owner.IsNone() && ObjectRegistry::Instance().Resolve(entry.owner) == nullptr) {
+            if (!entry.owner.IsNone() &&
+                ObjectRegistry::Instance().Resolve(entry.owner) == nullptr) {
                 entry.removed = true;
                 continue;
             }

@@ -31,9 +31,15 @@ const char* Log::LevelName(LogLevel level) {
     return "?";
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
@@ -52,16 +58,24 @@ void Log::Write(LogLevel level, std::string_view message) {
                  message.data());
 }
 
-void Log::MinimumLevel(LogLevel level) { State().minimum = level; }
-LogLevel Log::MinimumLevel() { return State().minimum; }
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::MinimumLevel(LogLevel level) {
+    State().minimum = level;
+}
+LogLevel Log::MinimumLevel() {
+    return State().minimum;
+}
+void Log::SetSink(Sink sink) {
+    State().sink = std::move(sink);
+}
 
 LogCapture::LogCapture() {
     previous_ = State().capture;
     State().capture = this;
 }
 
-LogCapture::~LogCapture() { State().capture = previous_; }
+LogCapture::~LogCapture() {
+    State().capture = previous_;
+}
 
 std::vector<std::string> LogCapture::Messages() const {
     std::vector<std::string> out;

@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-void Destroy(Object& object) { Application::Current().ScheduleDestroy(object); }
+void Destroy(Object& object) {
+    Application::Current().ScheduleDestroy(object);
+}
 
 void Destroy(Object* object) {
     if (object != nullptr) {
@@ -10,7 +12,9 @@ void Destroy(Object* object) {
     }
 }
 
-void DestroyImmediate(Object& object) { Application::Current().DestroyNow(object); }
+void DestroyImmediate(Object& object) {
+    Application::Current().DestroyNow(object);
+}
 
 void DontDestroyOnLoad(SceneObject& object) {
     Transform* root = object.GetTransform().Root();

@@ -30,6 +30,32 @@ inline SceneObject& Instantiate(const Template& source, Transform* parent = null
     return source.Instantiate(parent);
 }
 
+namespace Detail {
+// Calls `visit(T&)` for each component of type T in hierarchy order (see FindFirstObjectOfType)
+// until it returns false.
+template <class T, class F>
+void VisitComponentsOfType(bool includeInactive, F&& visit) {
+    Application::Current().Scenes().VisitRoots([&](SceneObject& root) {
+        return root.VisitHierarchy(includeInactive, [&](const SceneObject& object) {
+            if (object.IsPendingDestroy()) {
+                return true;
+            }
+            for (Component* component : object.Components()) {
+                if (component->IsPendingDestroy() || (!includeInactive && !component->Enabled())) {
+                    continue;
+                }
+                if (auto* found = dynamic_cast<T*>(component); found != nullptr) {
+                    if (!visit(*found)) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        });
+    });
+}
+}  // namespace Detail
+
 // The first live component of type T (or a subclass) in hierarchy order: loaded scenes in load
 // order, each root in order, depth first; then the survive-scene-loads scene. Objects waiting
 // for destruction are skipped, and inactive objects and disabled components unless
@@ -37,46 +63,19 @@ inline SceneObject& Instantiate(const Template& source, Transform* parent = null
 template <class T>
 T* FindFirstObjectOfType(bool includeInactive = false) {
     T* result = nullptr;
-    Application::Current().Scenes().VisitRoots([&](SceneObject& root) {
-        return root.VisitHierarchy(includeInactive, [&](const SceneObject& object) {
-            if (object.IsPendingDestroy()) {
-                return true;
-            }
-            for (Component* component : object.Components()) {
-                if (component->IsPendingDestroy() ||
-                    (!includeInactive && !component->Enabled())) {
-                    continue;
-                }
-                if (auto* found = dynamic_cast<T*>(component); found != nullptr) {
-                    result = found;
-                    return false;
-                }
-            }
-            return true;
-        });
+    Detail::VisitComponentsOfType<T>(includeInactive, [&](T& found) {
+        result = &found;
+        return false;
     });
     return result;
 }
 
+// Every such component, in the same order.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    Application::Current().Scenes().VisitRoots([&](SceneObject& root) {
-        root.VisitHierarchy(includeInactive, [&](const SceneObject& object) {
-            if (object.IsPendingDestroy()) {
-                return true;
-            }
-            for (Component* component : object.Components()) {
-                if (component->IsPendingDestroy() ||
-                    (!includeInactive && !component->Enabled())) {
-                    continue;
-                }
-                if (auto* found = dynamic_cast<T*>(component); found != nullptr) {
-                    out.push_back(found);
-                }
-            }
-            return true;
-        });
+    Detail::VisitComponentsOfType<T>(includeInactive, [&](T& found) {
+        out.push_back(&found);
         return true;
     });
     return out;

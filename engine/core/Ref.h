@@ -18,8 +18,7 @@ public:
     Ref(T& object) : id_(object.Id()) {}                                    // NOLINT
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT
 
     // The target, or nullptr when it is gone. Valid only until the current call returns.
     T* Get() const {

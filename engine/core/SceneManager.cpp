@@ -16,8 +16,7 @@ std::vector<SceneDefinition>& Registered() {
 }
 }  // namespace
 
-SceneManager::SceneManager()
-    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, 0)) {}
+SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, 0)) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -26,9 +25,13 @@ int SceneManager::Register(SceneDefinition definition) {
     return static_cast<int>(Registered().size()) - 1;
 }
 
-void SceneManager::ClearRegistered() { Registered().clear(); }
+void SceneManager::ClearRegistered() {
+    Registered().clear();
+}
 
-int SceneManager::RegisteredCount() { return static_cast<int>(Registered().size()); }
+int SceneManager::RegisteredCount() {
+    return static_cast<int>(Registered().size());
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) {
     const auto& list = Registered();
@@ -201,7 +204,8 @@ void SceneManager::Unload(Scene& scene) {
     if (active_ == &scene) {
         active_ = nullptr;
     }
-    std::erase_if(loaded_, [handle](const std::unique_ptr<Scene>& s) { return s->Handle() == handle; });
+    std::erase_if(loaded_,
+                  [handle](const std::unique_ptr<Scene>& s) { return s->Handle() == handle; });
     if (active_ == nullptr && !loaded_.empty()) {
         active_ = loaded_.front().get();
     }

@@ -7,7 +7,9 @@
 namespace Engine {
 
 namespace {
-Application::TimeState& State() { return Application::Current().TimeValues(); }
+Application::TimeState& State() {
+    return Application::Current().TimeValues();
+}
 }  // namespace
 
 double Time::GameTime() {
@@ -18,16 +20,36 @@ float Time::DeltaTime() {
     const auto& s = State();
     return s.inFixedTimeStep ? s.fixedDeltaTime : s.deltaTime;
 }
-double Time::UnscaledTime() { return State().unscaledTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-double Time::RealtimeSinceStartup() { return State().realtimeSinceStartup; }
-float Time::TimeScale() { return State().timeScale; }
-void Time::TimeScale(float value) { State().timeScale = std::max(0.0f, value); }
-float Time::FixedDeltaTime() { return State().fixedDeltaTime; }
+double Time::UnscaledTime() {
+    return State().unscaledTime;
+}
+float Time::UnscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+double Time::RealtimeSinceStartup() {
+    return State().realtimeSinceStartup;
+}
+float Time::TimeScale() {
+    return State().timeScale;
+}
+void Time::TimeScale(float value) {
+    State().timeScale = std::max(0.0f, value);
+}
+float Time::FixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
 // A zero step would stall the fixed loop; the floor keeps it finite.
-void Time::FixedDeltaTime(float value) { State().fixedDeltaTime = std::max(0.0001f, value); }
-double Time::FixedTime() { return State().fixedTime; }
-bool Time::InFixedTimeStep() { return State().inFixedTimeStep; }
-uint64_t Time::FrameCount() { return State().frameCount; }
+void Time::FixedDeltaTime(float value) {
+    State().fixedDeltaTime = std::max(0.0001f, value);
+}
+double Time::FixedTime() {
+    return State().fixedTime;
+}
+bool Time::InFixedTimeStep() {
+    return State().inFixedTimeStep;
+}
+uint64_t Time::FrameCount() {
+    return State().frameCount;
+}
 
 }  // namespace Engine

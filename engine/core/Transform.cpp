@@ -1,9 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <string>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -38,23 +37,30 @@ void Transform::LocalScale(glm::vec3 value) {
     MarkDirty();
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return Rotation::ToEuler(localRotation_); }
-void Transform::LocalEulerAngles(glm::vec3 degrees) { LocalRotation(Rotation::FromEuler(degrees)); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return Rotation::ToEuler(localRotation_);
+}
+void Transform::LocalEulerAngles(glm::vec3 degrees) {
+    LocalRotation(Rotation::FromEuler(degrees));
+}
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (dirty_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
         localToWorld_ = parent_ != nullptr ? parent_->LocalToWorldMatrix() * local : local;
         dirty_ = false;
     }
     return localToWorld_;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+glm::vec3 Transform::Position() const {
+    return glm::vec3(LocalToWorldMatrix()[3]);
+}
 
 void Transform::Position(glm::vec3 value) {
     if (parent_ == nullptr) {
@@ -77,8 +83,12 @@ void Transform::Rotation(glm::quat value) {
     }
 }
 
-glm::vec3 Transform::EulerAngles() const { return Rotation::ToEuler(Rotation()); }
-void Transform::EulerAngles(glm::vec3 degrees) { Rotation(Rotation::FromEuler(degrees)); }
+glm::vec3 Transform::EulerAngles() const {
+    return Rotation::ToEuler(Rotation());
+}
+void Transform::EulerAngles(glm::vec3 degrees) {
+    Rotation(Rotation::FromEuler(degrees));
+}
 
 glm::vec3 Transform::LossyScale() const {
     return parent_ != nullptr ? parent_->LossyScale() * localScale_ : localScale_;
@@ -109,9 +119,15 @@ glm::vec3 Transform::TransformVector(glm::vec3 vector) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(vector, 0.0f));
 }
 
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::Translate(glm::vec3 offset, bool worldSpace) {
     Position(Position() + (worldSpace ? offset : TransformDirection(offset)));
@@ -234,7 +250,9 @@ void Transform::SetSiblingIndex(size_t index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<size_t>(-1)); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<size_t>(-1));
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;

@@ -50,7 +50,6 @@ public:
     };
 
 private:
-
     void Resume(Entry& entry);
     void Release(Entry& entry);
     void Compact();

@@ -33,9 +33,13 @@ void StopEase() {
 
 }  // namespace
 
-Engine::Event<float>& Chronos::OnTimeScaleChanged() { return State().onTimeScaleChanged; }
+Engine::Event<float>& Chronos::OnTimeScaleChanged() {
+    return State().onTimeScaleChanged;
+}
 
-float Chronos::TimeScale() { return Engine::Time::TimeScale(); }
+float Chronos::TimeScale() {
+    return Engine::Time::TimeScale();
+}
 
 void Chronos::TimeScale(float value) {
     StopEase();
@@ -54,15 +58,16 @@ void Chronos::SetTimescale(float timeScale) {
 
 Engine::Tween Chronos::DOTimescale(float targetTimeScale, float duration, Engine::Ease ease) {
     StopEase();
-    Engine::Tween tween =
-        Engine::Tweens::Float(TimeScale(), targetTimeScale, duration,
-                              [](float value) { SetTimescale(value); })
-            .SetEase(ease)
-            .SetUpdate(true);
+    Engine::Tween tween = Engine::Tweens::Float(TimeScale(), targetTimeScale, duration,
+                                                [](float value) { SetTimescale(value); })
+                              .SetEase(ease)
+                              .SetUpdate(true);
     State().timeScaleTween = tween;
     return tween;
 }
 
-std::optional<float> Chronos::ReferenceFixedDeltaTime() { return State().fixedDeltaTime; }
+std::optional<float> Chronos::ReferenceFixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
 
 }  // namespace ZandorTools::Chronos

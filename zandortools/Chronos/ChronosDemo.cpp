@@ -1,7 +1,6 @@
 #include "zandortools/Chronos/ChronosDemo.h"
 
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/audio/AudioSource.h"

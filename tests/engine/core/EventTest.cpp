@@ -57,7 +57,7 @@ TEST(Event, ListenersChangingTheListDuringInvokeAreSafe) {
     Engine::ListenerToken second;
     event.AddListener([&] {
         order.push_back(1);
-        event.RemoveListener(second);  // removed before its turn: not called
+        event.RemoveListener(second);   // removed before its turn: not called
         for (int i = 0; i < 64; ++i) {  // growth must not move the running callback
             event.AddListener([&] { order.push_back(3); });
         }

@@ -62,8 +62,8 @@ TEST_F(LifecycleTest, AddComponentRunsAwakeAndEnableAtOnceThenStartBeforeFirstUp
     calls.clear();
     Clock().FrameStep(0.02);
     app.Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"A.Start", "A.FixedUpdate", "A.Update",
-                                               "A.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsThenReadEmpty) {
@@ -174,7 +174,7 @@ TEST_F(LifecycleTest, DestructionAndCreationDuringAPassAreSafe) {
     victim.AddComponent<Recorder>();
     saboteur.victim = victim;
     Clock().FrameStep(0.005);  // no fixed step in these frames
-    app.Frame();              // starts both
+    app.Frame();               // starts both
     saboteur.armed = true;
     calls.clear();
     app.Frame();

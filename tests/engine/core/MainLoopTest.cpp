@@ -33,9 +33,7 @@ public:
     int fixedSteps = 0;
 
 protected:
-    void Start() override {
-        StartRoutine(Everything());
-    }
+    void Start() override { StartRoutine(Everything()); }
     void FixedUpdate() override {
         ++fixedSteps;
         Note("FixedUpdate");
@@ -71,13 +69,13 @@ TEST_F(MainLoopTest, OneFrameRunsItsStagesInTheDocumentedOrder) {
     order.clear();
     app.Frame();  // the routine waits a frame, then the next fixed step
     app.Frame();
-    const std::vector<std::string> second = {"Input",      "FixedUpdate", "Physics", "Update",
-                                             "Routine",    "Tweens",      "Animation",
-                                             "LateUpdate", "CameraBlend", "Render",  "EndOfFrame"};
+    const std::vector<std::string> second = {
+        "Input",     "FixedUpdate", "Physics",     "Update", "Routine",   "Tweens",
+        "Animation", "LateUpdate",  "CameraBlend", "Render", "EndOfFrame"};
     const std::vector<std::string> third = {
-        "Input",     "FixedUpdate", "Physics",     "AfterFixed", "Update",
-        "Tweens",    "Animation",   "LateUpdate",  "CameraBlend", "Render",
-        "EndOfFrameRoutine", "EndOfFrame"};
+        "Input",       "FixedUpdate", "Physics",           "AfterFixed",
+        "Update",      "Tweens",      "Animation",         "LateUpdate",
+        "CameraBlend", "Render",      "EndOfFrameRoutine", "EndOfFrame"};
     std::vector<std::string> expected = second;
     expected.insert(expected.end(), third.begin(), third.end());
     EXPECT_EQ(order, expected);
@@ -110,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedStepCase{1.0 / 60.0, 0.1f, 0.02f, 60, 5},    // slow motion
                       FixedStepCase{1.0 / 60.0, 0.1f, 0.002f, 60, 50},  // slow, scaled step
                       FixedStepCase{0.1, 1.0f, 0.02f, 10, 50},          // slow frames catch up
-                      FixedStepCase{5.0, 1.0f, 0.02f, 1, 16}));  // a stall is cut to 1/3 s
+                      FixedStepCase{5.0, 1.0f, 0.02f, 1, 16}));         // a stall is cut to 1/3 s
 
 TEST_F(MainLoopTest, ScaledAndUnscaledClocksAdvanceApart) {
     Clock().FrameStep(0.5);

@@ -25,10 +25,10 @@ protected:
     SceneTest() {
         Engine::SceneManager::ClearRegistered();
         for (const char* name : {"Menu", "Level1", "Level2"}) {
-            Engine::SceneManager::Register({name, [name](Engine::Scene&) {
-                                                SceneObject::Create(std::string(name) + "Root")
-                                                    .AddComponent<Marker>();
-                                            }});
+            Engine::SceneManager::Register(
+                {name, [name](Engine::Scene&) {
+                     SceneObject::Create(std::string(name) + "Root").AddComponent<Marker>();
+                 }});
         }
         Marker::destroyed = 0;
     }
@@ -103,9 +103,8 @@ TEST_F(SceneTest, UnknownSceneIsAnErrorAndChangesNothing) {
 
 TEST(ApplicationTeardown, DestroysEveryObjectItHoldsWithTheirHooks) {
     Engine::SceneManager::ClearRegistered();
-    Engine::SceneManager::Register({"Menu", [](Engine::Scene&) {
-                                        SceneObject::Create("Root").AddComponent<Marker>();
-                                    }});
+    Engine::SceneManager::Register(
+        {"Menu", [](Engine::Scene&) { SceneObject::Create("Root").AddComponent<Marker>(); }});
     Marker::destroyed = 0;
     const size_t before = Engine::ObjectRegistry::Instance().LiveCount();
     {

@@ -224,11 +224,10 @@ TEST_P(ScaledWaitTest, ScaledWaitsFollowTheTimeScaleAndRealtimeWaitsDoNot) {
     EXPECT_EQ(trace.steps, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TimeScales, ScaledWaitTest,
-    ::testing::Values(ScaleCase{1.0f, 1.05, {"scaled", "real"}},
-                      ScaleCase{0.1f, 1.05, {"real"}},
-                      ScaleCase{0.1f, 10.05, {"real", "scaled"}},
-                      ScaleCase{0.0f, 30.0, {"real"}}));
+INSTANTIATE_TEST_SUITE_P(TimeScales, ScaledWaitTest,
+                         ::testing::Values(ScaleCase{1.0f, 1.05, {"scaled", "real"}},
+                                           ScaleCase{0.1f, 1.05, {"real"}},
+                                           ScaleCase{0.1f, 10.05, {"real", "scaled"}},
+                                           ScaleCase{0.0f, 30.0, {"real"}}));
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST_F(ChronosTest, AudioSourcePitchFollowsTheTimeScaleWhileEnabled) {
 
 TEST_F(ChronosTest, DemoAppliesItsFieldOnChangeAndBouncesOnGameTime) {
     Engine::SceneObject& item = Engine::SceneObject::Create("item");
-    auto& demo = Engine::SceneObject::Create("demo").AddComponent<ZandorTools::Chronos::ChronosDemo>();
+    auto& demo =
+        Engine::SceneObject::Create("demo").AddComponent<ZandorTools::Chronos::ChronosDemo>();
     demo.bouncyItem = item;
     demo.offset = {1, 0, 0};
     demo.timeScale = 0.5f;
