@@ -6,7 +6,8 @@ set -euo pipefail
 FIGHTER_PACKAGES=(
     cmake ninja-build g++ pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    libglm-dev nlohmann-json3-dev libbullet-dev
+    libglm-dev nlohmann-json3-dev libbullet-dev libstb-dev
+    fonts-dejavu-core fonts-droid-fallback
 )
 
 fighter_missing_packages() {
