@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchLoop.h"
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/BenchLoop.h"
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/tween/TweenManager.h"

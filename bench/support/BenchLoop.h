@@ -5,10 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tests/support/allocation/AllocationCounter.h"
+
 namespace Bench {
 
-// Heap allocations made by this process so far (counted by the benchmark binary's operator new).
-size_t AllocationCount();
+using Testing::AllocationCount;
 
 // Runs `step` once per benchmark iteration and reports the allocations it made per iteration
 // as the counter "allocs/frame".
