@@ -1,0 +1,16 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+// A half-line in world space: the points origin + direction · t for t ≥ 0. `direction` has
+// length 1 when the ray comes from the engine (Camera::ScreenPointToRay).
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};
+
+    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace Engine
