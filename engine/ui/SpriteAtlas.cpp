@@ -1,0 +1,501 @@
+#include "engine/ui/SpriteAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/math/Color.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int Padding = 2;
+
+// --- Signed distances in pixels (negative inside), on a y-up grid ---
+
+using Sdf = std::function<float(glm::vec2)>;
+
+float Circle(glm::vec2 p, glm::vec2 c, float r) {
+    return glm::length(p - c) - r;
+}
+
+float Box(glm::vec2 p, glm::vec2 c, glm::vec2 half, float radius) {
+    const glm::vec2 q = glm::abs(p - c) - half + glm::vec2(radius);
+    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float thickness) {
+    const glm::vec2 pa = p - a;
+    const glm::vec2 ba = b - a;
+    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - thickness * 0.5f;
+}
+
+float Ring(glm::vec2 p, glm::vec2 c, float r, float width) {
+    return std::fabs(glm::length(p - c) - r) - width * 0.5f;
+}
+
+// Exact distance to a simple polygon (winding by crossing count).
+float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    float s = 1.0f;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        const glm::vec2 e = v[j] - v[i];
+        const glm::vec2 w = p - v[i];
+        const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        const bool c1 = p.y >= v[i].y;
+        const bool c2 = p.y < v[j].y;
+        const bool c3 = e.x * w.y > e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
+            s = -s;
+        }
+    }
+    return s * std::sqrt(d);
+}
+
+glm::vec2 Rotate(glm::vec2 p, float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {c * p.x - s * p.y, s * p.x + c * p.y};
+}
+
+// Paints shapes over each other with coverage antialiasing, in premultiplied colour.
+class Painter {
+public:
+    Painter(int width, int height)
+        : width_(width), height_(height), pixels_(static_cast<size_t>(width * height)) {}
+
+    void Paint(const Sdf& sdf, Color color) {
+        for (int row = 0; row < height_; ++row) {
+            for (int x = 0; x < width_; ++x) {
+                const glm::vec2 p{static_cast<float>(x) + 0.5f,
+                                  static_cast<float>(height_ - row) - 0.5f};
+                const float coverage = std::clamp(0.5f - sdf(p), 0.0f, 1.0f);
+                Over(row, x, color, coverage);
+            }
+        }
+    }
+
+    // Alpha from a function of the point (soft shapes).
+    void PaintAlpha(const std::function<float(glm::vec2)>& alpha, Color color) {
+        for (int row = 0; row < height_; ++row) {
+            for (int x = 0; x < width_; ++x) {
+                const glm::vec2 p{static_cast<float>(x) + 0.5f,
+                                  static_cast<float>(height_ - row) - 0.5f};
+                Over(row, x, color, std::clamp(alpha(p), 0.0f, 1.0f));
+            }
+        }
+    }
+
+    std::vector<uint8_t> Rgba() const {
+        std::vector<uint8_t> out(pixels_.size() * 4);
+        for (size_t i = 0; i < pixels_.size(); ++i) {
+            const glm::vec4 c = pixels_[i];
+            const float a = c.a;
+            const glm::vec3 straight = a > 0.0f ? glm::vec3(c) / a : glm::vec3(0.0f);
+            const auto byte = [](float v) {
+                return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+            };
+            out[i * 4 + 0] = byte(straight.r);
+            out[i * 4 + 1] = byte(straight.g);
+            out[i * 4 + 2] = byte(straight.b);
+            out[i * 4 + 3] = byte(a);
+        }
+        return out;
+    }
+
+private:
+    void Over(int row, int x, Color color, float coverage) {
+        if (coverage <= 0.0f) {
+            return;
+        }
+        const float a = color.a * coverage;
+        glm::vec4& dst = pixels_[static_cast<size_t>(row * width_ + x)];
+        dst = glm::vec4(color.r * a, color.g * a, color.b * a, a) + dst * (1.0f - a);
+    }
+
+    int width_;
+    int height_;
+    std::vector<glm::vec4> pixels_;
+};
+
+constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
+
+std::vector<glm::vec2> Star(glm::vec2 c, float outer, float inner) {
+    std::vector<glm::vec2> v;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = 1.5707964f + static_cast<float>(i) * 0.62831855f;
+        const float r = i % 2 == 0 ? outer : inner;
+        v.push_back(c + glm::vec2(std::cos(angle), std::sin(angle)) * r);
+    }
+    return v;
+}
+
+float Speaker(glm::vec2 p) {
+    static const std::vector<glm::vec2> body = {{10, 24}, {20, 24}, {32, 13},
+                                                {32, 51}, {20, 40}, {10, 40}};
+    return Polygon(p, body);
+}
+
+}  // namespace
+
+SpriteAtlas::SpriteAtlas() {
+    AddBuiltIns();
+}
+
+SpriteAtlas::~SpriteAtlas() = default;
+
+const Sprite* SpriteAtlas::Find(std::string_view name) const {
+    const auto it = byName_.find(name);
+    return it != byName_.end() ? it->second : nullptr;
+}
+
+const Sprite* SpriteAtlas::Get(std::string_view name) {
+    const Sprite* sprite = Find(name);
+    if (sprite == nullptr && reportedMissing_.find(name) == reportedMissing_.end()) {
+        reportedMissing_.emplace(name);
+        Log::Warning("SpriteAtlas: no sprite named '" + std::string(name) + "'");
+    }
+    return sprite;
+}
+
+const Sprite* SpriteAtlas::At(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= sprites_.size()) {
+        return nullptr;
+    }
+    return sprites_[static_cast<size_t>(index)].get();
+}
+
+const SpriteAtlas::Page* SpriteAtlas::FindPage(TextureHandle texture) const {
+    for (const auto& page : pages_) {
+        if (page->texture == texture) {
+            return page.get();
+        }
+    }
+    return nullptr;
+}
+
+bool SpriteAtlas::Allocate(int width, int height, Page*& page, int& x, int& y) {
+    const int w = width + Padding;
+    const int h = height + Padding;
+    for (auto& candidate : pages_) {
+        Page& p = *candidate;
+        if (p.shelfX + w > p.width) {
+            p.shelfY += p.shelfHeight;
+            p.shelfX = 0;
+            p.shelfHeight = 0;
+        }
+        if (p.shelfY + h <= p.height && p.shelfX + w <= p.width) {
+            page = &p;
+            x = p.shelfX;
+            y = p.shelfY;
+            p.shelfX += w;
+            p.shelfHeight = std::max(p.shelfHeight, h);
+            return true;
+        }
+    }
+    auto fresh = std::make_unique<Page>();
+    fresh->texture = TextureHandle::Allocate();
+    fresh->width = PageSize;
+    fresh->height = PageSize;
+    fresh->rgba.assign(static_cast<size_t>(PageSize * PageSize * 4), 0);
+    pages_.push_back(std::move(fresh));
+    Page& p = *pages_.back();
+    page = &p;
+    x = 0;
+    y = 0;
+    p.shelfX = w;
+    p.shelfHeight = h;
+    return true;
+}
+
+const Sprite* SpriteAtlas::Add(std::string name, int width, int height,
+                               std::span<const uint8_t> rgba, glm::vec4 border) {
+    if (width <= 0 || height <= 0 || width + Padding > PageSize || height + Padding > PageSize ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        Log::Error("SpriteAtlas: refused sprite '" + name + "' (size " + std::to_string(width) +
+                   " x " + std::to_string(height) + ", " + std::to_string(rgba.size()) + " bytes)");
+        return nullptr;
+    }
+    if (Sprite* existing = const_cast<Sprite*>(Find(name));
+        existing != nullptr && static_cast<int>(existing->pixelRect.width) == width &&
+        static_cast<int>(existing->pixelRect.height) == height) {
+        // Same size: overwrite the pixels in place.
+        for (auto& page : pages_) {
+            if (page->texture == existing->texture) {
+                const int x0 = static_cast<int>(existing->pixelRect.x);
+                const int top = page->height - static_cast<int>(existing->pixelRect.y) - height;
+                for (int row = 0; row < height; ++row) {
+                    std::copy_n(
+                        rgba.begin() + static_cast<std::ptrdiff_t>(row * width * 4), width * 4,
+                        page->rgba.begin() +
+                            static_cast<std::ptrdiff_t>(((top + row) * page->width + x0) * 4));
+                }
+                ++page->version;
+            }
+        }
+        existing->border = border;
+        return existing;
+    }
+    Page* page = nullptr;
+    int x = 0;
+    int top = 0;
+    Allocate(width, height, page, x, top);
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(
+            rgba.begin() + static_cast<std::ptrdiff_t>(row * width * 4), width * 4,
+            page->rgba.begin() + static_cast<std::ptrdiff_t>(((top + row) * page->width + x) * 4));
+    }
+    ++page->version;
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = name;
+    sprite->index = static_cast<int>(sprites_.size());
+    sprite->texture = page->texture;
+    const float pageW = static_cast<float>(page->width);
+    const float pageH = static_cast<float>(page->height);
+    const float bottom = pageH - static_cast<float>(top + height);
+    sprite->pixelRect = {static_cast<float>(x), bottom, static_cast<float>(width),
+                         static_cast<float>(height)};
+    sprite->uv = {static_cast<float>(x) / pageW, bottom / pageH, static_cast<float>(width) / pageW,
+                  static_cast<float>(height) / pageH};
+    sprite->border = border;
+    Sprite* raw = sprite.get();
+    sprites_.push_back(std::move(sprite));
+    byName_[std::move(name)] = raw;
+    return raw;
+}
+
+void SpriteAtlas::AddBuiltIns() {
+    const auto add = [this](const char* name, Painter& painter, int w, int h,
+                            glm::vec4 border = glm::vec4(0.0f)) {
+        const std::vector<uint8_t> rgba = painter.Rgba();
+        Add(name, w, h, rgba, border);
+    };
+    {
+        Painter p(4, 4);
+        p.Paint([](glm::vec2) { return -1.0f; }, White);
+        add("white", p, 4, 4, glm::vec4(1.0f));
+    }
+    {
+        Painter p(64, 64);
+        p.Paint([](glm::vec2 q) { return Box(q, {32, 32}, {32, 32}, 16); }, White);
+        add("panel", p, 64, 64, glm::vec4(20.0f));
+    }
+    {
+        Painter p(32, 32);
+        p.Paint([](glm::vec2 q) { return Box(q, {16, 16}, {16, 16}, 8); }, White);
+        add("panel_small", p, 32, 32, glm::vec4(10.0f));
+    }
+    {
+        Painter p(64, 64);
+        p.Paint(
+            [](glm::vec2 q) {
+                return std::fabs(Box(q, {32, 32}, {30, 30}, 14)) - 2.0f;
+            },
+            White);
+        add("panel_outline", p, 64, 64, glm::vec4(20.0f));
+    }
+    {
+        Painter p(64, 64);
+        p.Paint([](glm::vec2 q) { return Circle(q, {32, 32}, 31.5f); }, White);
+        add("circle", p, 64, 64);
+    }
+    {
+        Painter p(64, 64);
+        p.Paint([](glm::vec2 q) { return Ring(q, {32, 32}, 28, 6); }, White);
+        add("ring", p, 64, 64);
+    }
+    {
+        Painter p(64, 64);
+        p.PaintAlpha(
+            [](glm::vec2 q) {
+                const float d = Box(q, {32, 32}, {16, 16}, 8);
+                return 0.6f * (1.0f - std::clamp(d / 16.0f, 0.0f, 1.0f));
+            },
+            Color{0, 0, 0, 1});
+        add("shadow", p, 64, 64, glm::vec4(24.0f));
+    }
+    {
+        Painter p(8, 64);
+        p.PaintAlpha([](glm::vec2 q) { return q.y / 64.0f; }, White);
+        add("gradient", p, 8, 64);
+    }
+    {
+        Painter p(48, 48);
+        p.Paint([](glm::vec2 q) { return Circle(q, {24, 24}, 22); }, Color{0.9f, 0.15f, 0.15f});
+        p.Paint([](glm::vec2 q) { return Ring(q, {24, 24}, 21, 3); }, White);
+        add("badge", p, 48, 48);
+    }
+    struct Icon {
+        const char* name;
+        Sdf shape;
+    };
+    const Icon icons[] = {
+        {"icon_check",
+         [](glm::vec2 q) {
+             return std::min(Segment(q, {14, 33}, {26, 20}, 8), Segment(q, {26, 20}, {50, 45}, 8));
+         }},
+        {"icon_cross",
+         [](glm::vec2 q) {
+             return std::min(Segment(q, {18, 18}, {46, 46}, 8), Segment(q, {18, 46}, {46, 18}, 8));
+         }},
+        {"icon_play",
+         [](glm::vec2 q) {
+             return Polygon(q, {{22, 12}, {52, 32}, {22, 52}});
+         }},
+        {"icon_star",
+         [](glm::vec2 q) {
+             return Polygon(q, Star({32, 30}, 29, 12));
+         }},
+        {"icon_heart",
+         [](glm::vec2 q) {
+             return std::min({Circle(q, {22, 40}, 13), Circle(q, {42, 40}, 13),
+                              Polygon(q, {{10.4f, 35}, {32, 8}, {53.6f, 35}})});
+         }},
+        {"icon_coin",
+         [](glm::vec2 q) {
+             return std::max(Circle(q, {32, 32}, 28), -Ring(q, {32, 32}, 20, 3));
+         }},
+        {"icon_key",
+         [](glm::vec2 q) {
+             return std::min({Ring(q, {18, 32}, 10, 6), Segment(q, {28, 32}, {56, 32}, 6),
+                              Segment(q, {46, 32}, {46, 22}, 5),
+                              Segment(q, {54, 32}, {54, 24}, 5)});
+         }},
+        {"icon_lock",
+         [](glm::vec2 q) {
+             const float body = std::max(Box(q, {32, 22}, {19, 15}, 4), -Circle(q, {32, 24}, 4));
+             const float shackle = std::min(
+                 std::max(Ring(q, {32, 40}, 11, 6), 37.0f - q.y),
+                 std::min(Segment(q, {21, 38}, {21, 32}, 6), Segment(q, {43, 38}, {43, 32}, 6)));
+             return std::min(body, shackle);
+         }},
+        {"icon_gift",
+         [](glm::vec2 q) {
+             const float box =
+                 std::min(Box(q, {32, 22}, {21, 14}, 2), Box(q, {32, 41}, {25, 5}, 2));
+             const float bow = std::min(Ring(q, {25, 51}, 5, 3), Ring(q, {39, 51}, 5, 3));
+             return std::min(std::max(box, -Box(q, {32, 32}, {3, 20}, 0)), bow);
+         }},
+        {"icon_settings",
+         [](glm::vec2 q) {
+             float d = Circle(q, {32, 32}, 19);
+             for (int i = 0; i < 8; ++i) {
+                 const glm::vec2 local =
+                     Rotate(q - glm::vec2(32, 32), -static_cast<float>(i) * 0.78539816f);
+                 d = std::min(d, Box(local, {0, 22}, {5, 6}, 1.5f));
+             }
+             return std::max(d, -Circle(q, {32, 32}, 8));
+         }},
+        {"icon_sound",
+         [](glm::vec2 q) {
+             const float waves = std::min(std::max(Ring(q, {32, 32}, 12, 4), 37.0f - q.x),
+                                          std::max(Ring(q, {32, 32}, 21, 4), 39.0f - q.x));
+             return std::min(Speaker(q), waves);
+         }},
+        {"icon_mute",
+         [](glm::vec2 q) {
+             return std::min({Speaker(q), Segment(q, {40, 24}, {54, 40}, 5),
+                              Segment(q, {40, 40}, {54, 24}, 5)});
+         }},
+        {"icon_vibrate",
+         [](glm::vec2 q) {
+             const float phone = std::fabs(Box(q, {32, 32}, {11, 19}, 4)) - 2.5f;
+             const float left =
+                 std::min(Segment(q, {13, 22}, {8, 32}, 3), Segment(q, {8, 32}, {13, 42}, 3));
+             const float right =
+                 std::min(Segment(q, {51, 22}, {56, 32}, 3), Segment(q, {56, 32}, {51, 42}, 3));
+             return std::min({phone, left, right});
+         }},
+        {"icon_arrow",
+         [](glm::vec2 q) {
+             return std::min(Segment(q, {10, 32}, {42, 32}, 8),
+                             Polygon(q, {{36, 14}, {56, 32}, {36, 50}}));
+         }},
+        {"icon_home",
+         [](glm::vec2 q) {
+             const float roof = Polygon(q, {{6, 32}, {32, 56}, {58, 32}});
+             const float body = Box(q, {32, 20}, {17, 13}, 1);
+             return std::max(std::min(roof, body), -Box(q, {32, 13}, {5, 7}, 1));
+         }},
+        {"icon_video",
+         [](glm::vec2 q) {
+             return std::min(Box(q, {25, 32}, {17, 13}, 4),
+                             Polygon(q, {{40, 32}, {58, 20}, {58, 44}}));
+         }},
+        {"icon_shop",
+         [](glm::vec2 q) {
+             return std::min(Box(q, {32, 24}, {19, 17}, 3),
+                             std::max(Ring(q, {32, 42}, 9, 4), 40.0f - q.y));
+         }},
+        {"icon_chest",
+         [](glm::vec2 q) {
+             const float box =
+                 std::max(Box(q, {32, 28}, {25, 17}, 4), -Box(q, {32, 34}, {26, 1.5f}, 0));
+             return std::max(box, -Box(q, {32, 30}, {3, 5}, 1));
+         }},
+        {"icon_trophy",
+         [](glm::vec2 q) {
+             const float cup = Polygon(q, {{16, 54}, {48, 54}, {42, 30}, {22, 30}});
+             const float handles = std::min(Ring(q, {16, 44}, 7, 4), Ring(q, {48, 44}, 7, 4));
+             return std::min(
+                 {cup, handles, Box(q, {32, 22}, {3, 8}, 0), Box(q, {32, 11}, {13, 4}, 2)});
+         }},
+        {"icon_skull",
+         [](glm::vec2 q) {
+             const float head = std::min(Circle(q, {32, 36}, 19), Box(q, {32, 18}, {10, 8}, 3));
+             return std::max(head, -std::min(Circle(q, {25, 36}, 5), Circle(q, {39, 36}, 5)));
+         }},
+        {"icon_hand",
+         [](glm::vec2 q) {
+             return std::min({Box(q, {32, 20}, {13, 13}, 6), Segment(q, {26, 30}, {26, 54}, 9),
+                              Segment(q, {35, 30}, {35, 40}, 8),
+                              Segment(q, {42, 28}, {42, 37}, 7)});
+         }},
+    };
+    for (const Icon& icon : icons) {
+        Painter p(64, 64);
+        p.Paint(icon.shape, White);
+        add(icon.name, p, 64, 64);
+    }
+    {
+        Painter p(64, 64);
+        p.Paint([](glm::vec2 q) { return Circle(q, {32, 32}, 30); }, Color{0.86f, 0.2f, 0.2f});
+        p.Paint(
+            [](glm::vec2 q) {
+                return std::min(Segment(q, {22, 22}, {42, 42}, 7),
+                                Segment(q, {22, 42}, {42, 22}, 7));
+            },
+            White);
+        add("error", p, 64, 64);
+    }
+    {
+        Painter p(64, 64);
+        p.Paint(
+            [](glm::vec2 q) {
+                return Polygon(q, {{4, 6}, {60, 6}, {32, 60}}) - 1.0f;
+            },
+            Color{1.0f, 0.75f, 0.1f});
+        p.Paint(
+            [](glm::vec2 q) {
+                return std::min(Segment(q, {32, 42}, {32, 26}, 7), Circle(q, {32, 16}, 4));
+            },
+            Color{0.15f, 0.12f, 0.1f});
+        add("warning", p, 64, 64);
+    }
+    {
+        Painter p(64, 64);
+        p.Paint([](glm::vec2 q) { return Circle(q, {32, 32}, 30); }, Color{0.4f, 0.55f, 0.8f});
+        p.Paint(
+            [](glm::vec2 q) {
+                return std::min(Segment(q, {32, 38}, {32, 16}, 7), Circle(q, {32, 47}, 4));
+            },
+            White);
+        add("log", p, 64, 64);
+    }
+}
+
+}  // namespace Engine
