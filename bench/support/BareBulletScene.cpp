@@ -8,6 +8,11 @@ namespace {
 btVector3 ToBullet(glm::vec3 v) {
     return btVector3(v.x, v.y, v.z);
 }
+btQuaternion ToBullet(glm::quat q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+// Filter groups of the two fighters' volumes.
+constexpr int kVolumeGroups[2] = {1 << 6, 1 << 7};
 }  // namespace
 
 std::unique_ptr<btCollisionShape> MakeBenchShape(const BenchBody& body) {
@@ -46,7 +51,7 @@ BareBulletScene::BareBulletScene(const RagdollBenchScene& scene) : scene_(scene)
         shapes_.back()->calculateLocalInertia(item.mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(item.mass, nullptr, shapes_.back().get(),
                                                       inertia);
-        info.m_startWorldTransform.setOrigin(ToBullet(item.position));
+        info.m_startWorldTransform = btTransform(ToBullet(item.rotation), ToBullet(item.position));
         bodies_.push_back(std::make_unique<btRigidBody>(info));
         bodies_.back()->setSleepingThresholds(0.0f, 0.0f);
         world_->addRigidBody(bodies_.back().get());
@@ -54,6 +59,15 @@ BareBulletScene::BareBulletScene(const RagdollBenchScene& scene) : scene_(scene)
     for (const BenchJoint& joint : scene.joints) {
         joints_.push_back(MakeBenchJoint(*bodies_[joint.a], *bodies_[joint.b], joint));
         world_->addConstraint(joints_.back().get(), true);
+    }
+    if (!scene.selfCollision) {
+        for (size_t i = 0; i < bodies_.size(); ++i) {
+            for (size_t k = i + 1; k < bodies_.size(); ++k) {
+                if (scene.bodies[i].cluster == scene.bodies[k].cluster) {
+                    bodies_[i]->setIgnoreCollisionCheck(bodies_[k].get(), true);
+                }
+            }
+        }
     }
     // Sensors meet moving bodies only, as a hand-written program would set them up.
     for (const BenchTrigger& trigger : scene.triggers) {
@@ -63,10 +77,17 @@ BareBulletScene::BareBulletScene(const RagdollBenchScene& scene) : scene_(scene)
         object->setCollisionFlags(object->getCollisionFlags() |
                                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
         object->setWorldTransform(
-            btTransform(btQuaternion::getIdentity(), ToBullet(trigger.position)));
-        world_->addCollisionObject(object.get(), btBroadphaseProxy::SensorTrigger,
-                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter ^
-                                       btBroadphaseProxy::SensorTrigger);
+            btTransform(ToBullet(trigger.rotation), ToBullet(trigger.position)));
+        if (trigger.group == 0 || trigger.group == 1) {
+            const int own = kVolumeGroups[trigger.group];
+            const int other = kVolumeGroups[1 - trigger.group];
+            world_->addCollisionObject(object.get(), own, other);
+        } else {
+            world_->addCollisionObject(object.get(), btBroadphaseProxy::SensorTrigger,
+                                       btBroadphaseProxy::AllFilter ^
+                                           btBroadphaseProxy::StaticFilter ^
+                                           btBroadphaseProxy::SensorTrigger);
+        }
         triggers_.push_back(std::move(object));
     }
 }
@@ -82,6 +103,21 @@ BareBulletScene::~BareBulletScene() {
         world_->removeRigidBody(body.get());
     }
     world_->removeRigidBody(ground_.get());
+}
+
+void BareBulletScene::PlaceBody(size_t index, glm::vec3 position, glm::quat rotation,
+                                glm::vec3 velocity, glm::vec3 angularVelocity) {
+    btRigidBody& body = *bodies_[index];
+    const btTransform pose(ToBullet(rotation), ToBullet(position));
+    body.setCenterOfMassTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    body.setLinearVelocity(ToBullet(velocity));
+    body.setAngularVelocity(ToBullet(angularVelocity));
+    body.activate(true);
+}
+
+void BareBulletScene::PlaceTrigger(size_t index, glm::vec3 position, glm::quat rotation) {
+    triggers_[index]->setWorldTransform(btTransform(ToBullet(rotation), ToBullet(position)));
 }
 
 void BareBulletScene::Step(float seconds) {

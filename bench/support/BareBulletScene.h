@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,14 @@ public:
 
     btRigidBody& Body(size_t index) { return *bodies_[index]; }
     size_t BodyCount() const { return bodies_.size(); }
+    btCollisionObject& Trigger(size_t index) { return *triggers_[index]; }
+    size_t TriggerCount() const { return triggers_.size(); }
+
+    // Puts body `index` at a pose (centre of mass) and velocities, the way a mirror of another
+    // world does between steps.
+    void PlaceBody(size_t index, glm::vec3 position, glm::quat rotation, glm::vec3 velocity,
+                   glm::vec3 angularVelocity);
+    void PlaceTrigger(size_t index, glm::vec3 position, glm::quat rotation);
     btDiscreteDynamicsWorld& World() { return *world_; }
     uint64_t StepCount() const { return steps_; }
 

@@ -71,7 +71,7 @@ void AddCluster(RagdollBenchScene& scene, float z, const std::string& prefix) {
 }  // namespace
 
 bool RagdollBenchScene::PokeAt(uint64_t index, BenchPoke& poke) const {
-    if (index % 10 != 0 || bodies.empty()) {
+    if (!pokes || index % 10 != 0 || bodies.empty()) {
         return false;
     }
     poke.body = static_cast<size_t>((index / 10) % bodies.size());
@@ -89,6 +89,24 @@ RagdollBenchScene TwoRagdollsWithTriggers() {
 
 std::unique_ptr<btTypedConstraint> MakeBenchJoint(btRigidBody& a, btRigidBody& b,
                                                   const BenchJoint& joint) {
+    auto frameOf = [](glm::vec3 position, glm::quat rotation) {
+        return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
+                           ToBullet(position));
+    };
+    if (joint.kind == BenchJoint::Kind::Ball) {
+        auto cone = std::make_unique<btConeTwistConstraint>(
+            a, b, frameOf(joint.positionInA, joint.rotationInA),
+            frameOf(joint.positionInB, joint.rotationInB));
+        cone->setLimit(joint.swing, joint.swing2, joint.twist, 1.0f, joint.limitBias);
+        return cone;
+    }
+    if (joint.kind == BenchJoint::Kind::Hinge) {
+        auto hinge = std::make_unique<btHingeConstraint>(
+            a, b, frameOf(joint.positionInA, joint.rotationInA),
+            frameOf(joint.positionInB, joint.rotationInB), true);
+        hinge->setLimit(joint.lower, joint.upper, 0.9f, joint.limitBias);
+        return hinge;
+    }
     const btVector3 pivot = ToBullet(joint.pivot);
     btVector3 along = b.getCenterOfMassPosition() - pivot;
     along = along.length2() > 1e-12f ? along.normalized() : btVector3(1, 0, 0);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,23 +29,43 @@ struct BenchBody {
     float radius = 0.0f;
     float height = 0.0f;
     int axis = 1;
+    // Centre of mass and orientation of the shape's frame.
     glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     float mass = 1.0f;
+    // Which ragdoll the body belongs to, for RagdollBenchScene::selfCollision.
+    int cluster = 0;
 };
 
-// A cone-twist joint between two bodies at a world pivot; the twist axis runs from the pivot
-// towards body b's centre.
+// A joint between two bodies. PivotCone: a cone-twist joint at a world pivot whose twist axis
+// runs from the pivot towards body b's centre. Ball and Hinge: a cone-twist or hinge joint with
+// its frame given in each body's centre-of-mass frame (x the twist axis, z the hinge axis).
 struct BenchJoint {
+    enum class Kind { PivotCone, Ball, Hinge };
     size_t a = 0;
     size_t b = 0;
     glm::vec3 pivot{0.0f};
     float swing = 0.6f;  // radians, both swing axes
     float twist = 0.4f;  // radians
+    Kind kind = Kind::PivotCone;
+    glm::vec3 positionInA{0.0f};
+    glm::quat rotationInA{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 positionInB{0.0f};
+    glm::quat rotationInB{1.0f, 0.0f, 0.0f, 0.0f};
+    float swing2 = 0.6f;  // Ball: the second swing span
+    float lower = 0.0f;   // Hinge limits, radians
+    float upper = 0.0f;
+    // Share of a limit's violation taken back per step (the simulation's default is 0.3).
+    float limitBias = 0.3f;
 };
 
 struct BenchTrigger {
     glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 size{1.0f};
+    // −1: meets every moving body (and no other trigger). 0 or 1: a fighter's volume, meeting
+    // only the other fighter's volumes.
+    int group = -1;
 };
 
 // A velocity change given to one body at one step, the same in every world.
@@ -60,6 +81,10 @@ struct RagdollBenchScene {
     glm::vec3 groundPosition{0.0f, -0.5f, 0.0f};
     glm::vec3 groundSize{20.0f, 1.0f, 20.0f};
     float step = 0.02f;
+    // Whether bodies of one cluster collide with each other (joined pairs never do).
+    bool selfCollision = true;
+    // Whether PokeAt gives pokes (off for a scene mirrored from another world).
+    bool pokes = true;
 
     // Every tenth step one body, in turn, is kicked up and sideways so that the clusters keep
     // moving through the volumes. True when step `index` has a poke.
