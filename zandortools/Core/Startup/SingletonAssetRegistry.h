@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
@@ -9,6 +8,7 @@
 #include "zandortools/Core/DesignPatterns/SingletonAsset.h"
 #include "zandortools/Core/DesignPatterns/SingletonAssetAttribute.h"
 #include "zandortools/Core/Startup/SingletonAssetLoader.h"
+#include "zandortools/Core/Startup/TypeRegistry.h"
 
 namespace ZandorTools::Core::Startup {
 
@@ -30,33 +30,22 @@ public:
         static_assert(!std::is_abstract_v<T>, "abstract classes are not loaded");
         static_assert(DesignPatterns::HasSingletonAssetAttribute<T>,
                       "T needs a SingletonAssetAttribute");
-        const std::type_index type(typeid(T));
-        if (Find(type) != Mutable().end()) {
-            return;
-        }
-        Mutable().push_back(Entry{type, T::singletonAssetAttribute.Filename(),
-                                  [] { SingletonAssetLoader::Load<T>(); }});
+        List::Add(Entry{std::type_index(typeid(T)), T::singletonAssetAttribute.Filename(),
+                        [] { SingletonAssetLoader::Load<T>(); }});
     }
     template <class T>
     static void Unregister() {
-        auto it = Find(std::type_index(typeid(T)));
-        if (it != Mutable().end()) {
-            Mutable().erase(it);
-        }
+        List::Remove(std::type_index(typeid(T)));
     }
 
-    static const std::vector<Entry>& Entries() { return Mutable(); }
+    static const std::vector<Entry>& Entries() { return List::Entries(); }
 
     // The scan: loads every registered asset (see SingletonAssetLoader::Load); a missing file
     // leaves its class unregistered.
     static void LoadAll();
 
 private:
-    static std::vector<Entry>& Mutable();
-    static std::vector<Entry>::iterator Find(std::type_index type) {
-        return std::find_if(Mutable().begin(), Mutable().end(),
-                            [type](const Entry& entry) { return entry.type == type; });
-    }
+    using List = TypeRegistry<Entry>;
 };
 
 }  // namespace ZandorTools::Core::Startup

@@ -6,11 +6,6 @@
 
 namespace ZandorTools::Core::Startup {
 
-std::vector<SingletonAutoInitializeRegistry::Entry>& SingletonAutoInitializeRegistry::Mutable() {
-    static std::vector<Entry> entries;
-    return entries;
-}
-
 void SingletonAutoInitializeRegistry::CreateAll() {
     Engine::Application* app = Engine::Application::CurrentOrNull();
     if (app == nullptr) {

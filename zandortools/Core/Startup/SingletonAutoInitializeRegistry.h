@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -9,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
 #include "zandortools/Core/DesignPatterns/SingletonAutoInitialize.h"
+#include "zandortools/Core/Startup/TypeRegistry.h"
 
 namespace ZandorTools::Core::Startup {
 
@@ -30,23 +30,16 @@ public:
         static_assert(std::is_base_of_v<DesignPatterns::SingletonAutoInitialize<>, T>,
                       "T must derive from SingletonAutoInitialize");
         static_assert(!std::is_abstract_v<T>, "abstract classes are not created");
-        const std::type_index type(typeid(T));
-        if (Find(type) != Mutable().end()) {
-            return;
-        }
-        Mutable().push_back(Entry{type, Engine::DottedTypeName<T>(),
-                                  [](Engine::SceneObject& host) { host.AddComponent<T>(); }});
+        List::Add(Entry{std::type_index(typeid(T)), Engine::DottedTypeName<T>(),
+                        [](Engine::SceneObject& host) { host.AddComponent<T>(); }});
     }
     // For tests that register classes of their own.
     template <class T>
     static void Unregister() {
-        auto it = Find(std::type_index(typeid(T)));
-        if (it != Mutable().end()) {
-            Mutable().erase(it);
-        }
+        List::Remove(std::type_index(typeid(T)));
     }
 
-    static const std::vector<Entry>& Entries() { return Mutable(); }
+    static const std::vector<Entry>& Entries() { return List::Entries(); }
 
     // The scan: for each registered class, a new scene object named after it with a new
     // component of that class (whose Awake registers it), moved to the survive-scene-loads
@@ -54,11 +47,7 @@ public:
     static void CreateAll();
 
 private:
-    static std::vector<Entry>& Mutable();
-    static std::vector<Entry>::iterator Find(std::type_index type) {
-        return std::find_if(Mutable().begin(), Mutable().end(),
-                            [type](const Entry& entry) { return entry.type == type; });
-    }
+    using List = TypeRegistry<Entry>;
 };
 
 }  // namespace ZandorTools::Core::Startup
