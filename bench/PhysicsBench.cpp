@@ -10,6 +10,7 @@
 #include "bench/support/BareBulletScene.h"
 #include "bench/support/BenchLoop.h"
 #include "bench/support/RagdollBenchScene.h"
+#include "bench/support/SideBySide.h"
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,16 +19,6 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
-
-// The simulation's own allocations (it bypasses operator new), counted while a benchmark runs.
-size_t g_simulationAllocations = 0;
-void* CountingAlloc(size_t size) {
-    ++g_simulationAllocations;
-    return std::malloc(size);
-}
-void CountingFree(void* memory) {
-    std::free(memory);
-}
 
 // Listens to everything the physics world dispatches, like the game's hit and hurt volumes.
 class ContactCounter : public Engine::Component {
@@ -148,7 +139,7 @@ private:
 // components) and, alternately in the same loop, as bare simulation steps of the same bodies.
 // The reported time is the engine's; `ratio` = engine / bare.
 void BM_TwoRagdollsTenTriggers(benchmark::State& state) {
-    btAlignedAllocSetCustom(CountingAlloc, CountingFree);
+    Bench::CountSimulationAllocations(true);
     const Bench::RagdollBenchScene scene = Bench::TwoRagdollsWithTriggers();
     Engine::ApplicationSettings settings;
     settings.clock = std::make_unique<Engine::ManualClock>(static_cast<double>(scene.step));
@@ -161,29 +152,9 @@ void BM_TwoRagdollsTenTriggers(benchmark::State& state) {
             ours.Step(app);
             bare.Step(scene.step);
         }
-        using Clock = std::chrono::steady_clock;
-        double oursSeconds = 0.0;
-        double bareSeconds = 0.0;
-        size_t oursAllocations = 0;
-        size_t simulationAllocations = 0;
         const int64_t entersBefore = ours.TriggerEnters();
-        int64_t steps = 0;
-        for (auto _ : state) {
-            const size_t allocationsBefore = Bench::AllocationCount();
-            const size_t simulationBefore = g_simulationAllocations;
-            const Clock::time_point start = Clock::now();
-            ours.Step(app);
-            const Clock::time_point middle = Clock::now();
-            oursAllocations += Bench::AllocationCount() - allocationsBefore;
-            simulationAllocations += g_simulationAllocations - simulationBefore;
-            bare.Step(scene.step);
-            const Clock::time_point end = Clock::now();
-            const double oursStep = std::chrono::duration<double>(middle - start).count();
-            oursSeconds += oursStep;
-            bareSeconds += std::chrono::duration<double>(end - middle).count();
-            state.SetIterationTime(oursStep);
-            ++steps;
-        }
+        const int64_t steps = Bench::RunSideBySide(
+            state, [&] { ours.Step(app); }, [] {}, [&] { bare.Step(scene.step); });
         bool bareSane = true;
         for (size_t i = 0; i < bare.BodyCount(); ++i) {
             const btVector3 position = bare.Body(i).getCenterOfMassPosition();
@@ -193,15 +164,10 @@ void BM_TwoRagdollsTenTriggers(benchmark::State& state) {
             state.SkipWithError("a body left the arena: the scene is unstable");
         }
         const double count = steps > 0 ? static_cast<double>(steps) : 1.0;
-        state.counters["ours_us"] = oursSeconds / count * 1e6;
-        state.counters["bare_us"] = bareSeconds / count * 1e6;
-        state.counters["ratio"] = bareSeconds > 0.0 ? oursSeconds / bareSeconds : 0.0;
-        state.counters["allocs/step"] = static_cast<double>(oursAllocations) / count;
-        state.counters["sim_allocs/step"] = static_cast<double>(simulationAllocations) / count;
         state.counters["trigger_calls/step"] =
             static_cast<double>(ours.TriggerEnters() - entersBefore) / count;
     }
-    btAlignedAllocSetCustom(nullptr, nullptr);
+    Bench::CountSimulationAllocations(false);
 }
 BENCHMARK(BM_TwoRagdollsTenTriggers)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
