@@ -2,10 +2,13 @@
 # per module folder (engine_core, zandortools_Core, ...), so a test links only the module it tests
 # and a module's sources are found by globbing: a new class only needs its two files.
 
-# fighter_add_module(<layer> <module> [FOLDERS f...] [DEPENDS d...])
+# fighter_add_module(<layer> <module> [BACKEND] [FOLDERS f...] [EXCLUDE f...] [DEPENDS d...])
 # FOLDERS defaults to the module's own folder; list several to build them as one library.
+# EXCLUDE names sub-folders that belong to another module (a back end beside its headless part).
+# BACKEND keeps the module out of the layer's umbrella target: device back ends (window, sound
+# card) are linked by the app alone, so everything else builds and tests without a display.
 function(fighter_add_module layer module)
-    cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "BACKEND" "" "FOLDERS;EXCLUDE;DEPENDS" ${ARGN})
     if(NOT ARG_FOLDERS)
         set(ARG_FOLDERS ${module})
     endif()
@@ -16,6 +19,10 @@ function(fighter_add_module layer module)
         file(GLOB_RECURSE found_headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h")
         list(APPEND sources ${found_sources})
         list(APPEND headers ${found_headers})
+    endforeach()
+    foreach(excluded ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+        list(FILTER headers EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
     endforeach()
     set(target "${layer}_${module}")
     if(sources)
@@ -31,5 +38,7 @@ function(fighter_add_module layer module)
     if(NOT TARGET ${layer})
         add_library(${layer} INTERFACE)
     endif()
-    target_link_libraries(${layer} INTERFACE ${target})
+    if(NOT ARG_BACKEND)
+        target_link_libraries(${layer} INTERFACE ${target})
+    endif()
 endfunction()

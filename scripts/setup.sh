@@ -8,6 +8,8 @@ FIGHTER_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libglm-dev nlohmann-json3-dev libbullet-dev libstb-dev
     fonts-dejavu-core fonts-droid-fallback
+    libsdl2-dev libepoxy-dev
+    xvfb xauth libgl1-mesa-dri
 )
 
 fighter_missing_packages() {
