@@ -4,6 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
+
+#include "engine/math/HexColor.h"
 
 namespace Engine {
 
@@ -80,19 +83,6 @@ bool TakeValue(std::string_view rest, std::string_view& value) {
     }
     value = Unquote(rest.substr(1));
     return !value.empty();
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 bool ParseSize(std::string_view value, float& number, bool& percent) {
@@ -279,27 +269,11 @@ private:
 bool RichText::ParseColor(std::string_view value, Color& out) {
     value = Unquote(value);
     if (!value.empty() && value.front() == '#') {
-        const std::string_view hex = value.substr(1);
-        const size_t n = hex.size();
-        if (n != 3 && n != 4 && n != 6 && n != 8) {
-            return false;
+        const std::optional<Color> parsed = HexColor::Parse(value.substr(1));
+        if (parsed) {
+            out = *parsed;
         }
-        for (char c : hex) {
-            if (HexDigit(c) < 0) {
-                return false;
-            }
-        }
-        const bool shortForm = n <= 4;
-        const auto channel = [&](size_t i) {
-            if (shortForm) {
-                return static_cast<float>(HexDigit(hex[i]) * 17) / 255.0f;
-            }
-            return static_cast<float>(HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1])) /
-                   255.0f;
-        };
-        const size_t channels = shortForm ? n : n / 2;
-        out = Color{channel(0), channel(1), channel(2), channels == 4 ? channel(3) : 1.0f};
-        return true;
+        return parsed.has_value();
     }
     for (const NamedColor& named : NamedColors) {
         if (EqualsIgnoreCase(value, named.name)) {
