@@ -93,6 +93,10 @@ void Input::CursorLocked(bool value) {
     Values().cursorLocked = value;
 }
 
+bool Input::TouchesAreMouse() {
+    return Values().touchesAreMouse;
+}
+
 void Input::SetPointerOverUIQuery(std::function<bool(int fingerId)> query) {
     Values().overUI = std::move(query);
 }

@@ -116,6 +116,10 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
 
+    // Whether this frame's touch list is the mouse standing in for finger 0 (no real touch
+    // is down and button 0 is held or was released this frame).
+    static bool TouchesAreMouse();
+
     // Whether the mouse stands in for finger 0 (default true).
     static bool MouseAsTouch();
     static void MouseAsTouch(bool value);
@@ -153,6 +157,7 @@ public:
         // One more than MaxTouches: room for the emulated mouse touch.
         std::array<Touch, MaxTouches + 1> touches{};
         int touchCount = 0;
+        bool touchesAreMouse = false;
 
         glm::vec2 mousePosition{0.0f};
         glm::vec2 lastMousePosition{0.0f};

@@ -287,7 +287,8 @@ void InputSystem::BuildTouches() {
             mouse.ended = true;
         }
     }
-    if (count == 0 && state.mouseAsTouch && mouse.active) {
+    state.touchesAreMouse = count == 0 && state.mouseAsTouch && mouse.active;
+    if (state.touchesAreMouse) {
         state.touches[static_cast<size_t>(count++)] = MakeTouch(mouse, 0, deltaTime);
     }
     state.touchCount = count;

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasTree.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -22,6 +23,8 @@ void Canvas::Awake() {
 
 void Canvas::OnUiEnable() {
     UiSystem::Get().Register(*this);
+    // A canvas on screen takes pointers: make sure someone turns touches into UI events.
+    UiEventSystem::Get();
     // Fit at once, so that rectangles read before the first canvas update are already right.
     RefitToScreen();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -88,6 +89,12 @@ UiEventSystem::UiEventSystem() {
         pointers_[i].data.pointerId = static_cast<int>(i);
         pointers_[i].data.hovered.reserve(16);
     }
+    // Game code asks the platform input whether a finger is on the UI (to ignore taps meant for
+    // buttons); the answer is ours.
+    Engine::Input::SetPointerOverUIQuery([](int fingerId) {
+        UiEventSystem* system = Find();
+        return system != nullptr && system->IsPointerOverUI(fingerId);
+    });
 }
 
 UiEventSystem& UiEventSystem::Get() {
@@ -110,6 +117,9 @@ const PointerEventData* UiEventSystem::Pointer(int pointerId) const {
 }
 
 void UiEventSystem::Input() {
+    if (readsPlatformInput_) {
+        ForwardPlatformInput();
+    }
     // Events that handlers push while these run wait for the next frame.
     feed_.Drain(draining_);
     for (const PointerInput::Event& event : draining_) {
@@ -126,7 +136,38 @@ void UiEventSystem::Input() {
     }
 }
 
+void UiEventSystem::ForwardPlatformInput() {
+    // The platform's InputSystem stage has already built this frame's touches.
+    const bool mouse = Engine::Input::TouchesAreMouse();
+    for (const Touch& touch : Engine::Input::Touches()) {
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                PointerDown(touch.fingerId, touch.position);
+                break;
+            case TouchPhase::Moved:
+                PointerMove(touch.fingerId, touch.position);
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended:
+                // A released mouse still hovers where it is; a lifted finger leaves.
+                PointerUp(touch.fingerId, touch.position, mouse);
+                break;
+            case TouchPhase::Canceled:
+                PointerCancel(touch.fingerId);
+                break;
+        }
+    }
+    // A mouse moving with no button down hovers as pointer 0 (enter and exit, no press).
+    const glm::vec2 mousePosition = Engine::Input::MousePosition();
+    if (Engine::Input::TouchCount() == 0 && mousePosition != lastMousePosition_) {
+        PointerMove(0, mousePosition);
+    }
+    lastMousePosition_ = mousePosition;
+}
+
 void UiEventSystem::Shutdown() {
+    Engine::Input::SetPointerOverUIQuery({});
     for (PointerState& state : pointers_) {
         state = PointerState{};
     }

@@ -16,7 +16,8 @@ namespace Engine {
 
 class SceneObject;
 
-// Turns pointers into UI events. In the Input stage it drains its PointerInput feed in order;
+// Turns pointers into UI events. In the Input stage it forwards the platform's touches (see
+// ReadsPlatformInput), then drains its PointerInput feed in order;
 // the synchronous calls below do the same at once (the headless bot taps this way).
 //
 // For each pointer: the raycast target is the top-most graphic under it (see
@@ -47,6 +48,12 @@ public:
 
     // The queued feed, drained in the Input stage.
     PointerInput& Feed() { return feed_; }
+
+    // Whether the Input stage also turns the platform's touches (Engine::Input, the mouse
+    // standing in for finger 0) into pointer events, finger id = pointer id. Default true; a
+    // released mouse keeps hovering, and a mouse moved with no button down hovers as pointer 0.
+    bool ReadsPlatformInput() const { return readsPlatformInput_; }
+    void ReadsPlatformInput(bool value) { readsPlatformInput_ = value; }
 
     // Synchronous pointer events (same rules as the feed).
     void PointerDown(int pointerId, glm::vec2 position);
@@ -83,6 +90,7 @@ private:
         uint64_t movedFrame = 0;
     };
 
+    void ForwardPlatformInput();
     void Process(const PointerInput::Event& event);
     void Down(PointerState& state, glm::vec2 position);
     void Move(PointerState& state, glm::vec2 position);
@@ -97,6 +105,8 @@ private:
     std::array<PointerState, MaxPointers> pointers_{};
     Ref<SceneObject> selected_;
     float dragThreshold_ = 10.0f;
+    bool readsPlatformInput_ = true;
+    glm::vec2 lastMousePosition_{0.0f};
 };
 
 }  // namespace Engine
