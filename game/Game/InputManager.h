@@ -7,8 +7,7 @@
 namespace Game {
 
 // The fight scene's touch receiver. The fight is played with the attack buttons, so every
-// gesture is received and deliberately ignored; the component keeps the scene's touch zone
-// claimed so that touches off the buttons reach nothing else.
+// gesture it receives is deliberately ignored.
 class InputManager : public ZandorTools::TouchInput::BaseTouchInput {
 public:
     // Where a pick ray meets the fight plane, and how far along the ray (world units).
