@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "engine/ui/SdfPainter.h"
+#include "engine/ui/SdfShape.h"
 
 namespace Engine {
 
@@ -13,126 +15,18 @@ namespace {
 
 constexpr int Padding = 2;
 
-// --- Signed distances in pixels (negative inside), on a y-up grid ---
-
-using Sdf = std::function<float(glm::vec2)>;
-
-float Circle(glm::vec2 p, glm::vec2 c, float r) {
-    return glm::length(p - c) - r;
-}
-
-float Box(glm::vec2 p, glm::vec2 c, glm::vec2 half, float radius) {
-    const glm::vec2 q = glm::abs(p - c) - half + glm::vec2(radius);
-    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
-float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float thickness) {
-    const glm::vec2 pa = p - a;
-    const glm::vec2 ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - thickness * 0.5f;
-}
-
-float Ring(glm::vec2 p, glm::vec2 c, float r, float width) {
-    return std::fabs(glm::length(p - c) - r) - width * 0.5f;
-}
-
-// Exact distance to a simple polygon (winding by crossing count).
-float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
-    float d = glm::dot(p - v[0], p - v[0]);
-    float s = 1.0f;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        const glm::vec2 e = v[j] - v[i];
-        const glm::vec2 w = p - v[i];
-        const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-        d = std::min(d, glm::dot(b, b));
-        const bool c1 = p.y >= v[i].y;
-        const bool c2 = p.y < v[j].y;
-        const bool c3 = e.x * w.y > e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
-            s = -s;
-        }
-    }
-    return s * std::sqrt(d);
-}
-
-glm::vec2 Rotate(glm::vec2 p, float radians) {
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {c * p.x - s * p.y, s * p.x + c * p.y};
-}
-
-// Paints shapes over each other with coverage antialiasing, in premultiplied colour.
-class Painter {
-public:
-    Painter(int width, int height)
-        : width_(width), height_(height), pixels_(static_cast<size_t>(width * height)) {}
-
-    void Paint(const Sdf& sdf, Color color) {
-        for (int row = 0; row < height_; ++row) {
-            for (int x = 0; x < width_; ++x) {
-                const glm::vec2 p{static_cast<float>(x) + 0.5f,
-                                  static_cast<float>(height_ - row) - 0.5f};
-                const float coverage = std::clamp(0.5f - sdf(p), 0.0f, 1.0f);
-                Over(row, x, color, coverage);
-            }
-        }
-    }
-
-    // Alpha from a function of the point (soft shapes).
-    void PaintAlpha(const std::function<float(glm::vec2)>& alpha, Color color) {
-        for (int row = 0; row < height_; ++row) {
-            for (int x = 0; x < width_; ++x) {
-                const glm::vec2 p{static_cast<float>(x) + 0.5f,
-                                  static_cast<float>(height_ - row) - 0.5f};
-                Over(row, x, color, std::clamp(alpha(p), 0.0f, 1.0f));
-            }
-        }
-    }
-
-    std::vector<uint8_t> Rgba() const {
-        std::vector<uint8_t> out(pixels_.size() * 4);
-        for (size_t i = 0; i < pixels_.size(); ++i) {
-            const glm::vec4 c = pixels_[i];
-            const float a = c.a;
-            const glm::vec3 straight = a > 0.0f ? glm::vec3(c) / a : glm::vec3(0.0f);
-            const auto byte = [](float v) {
-                return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-            };
-            out[i * 4 + 0] = byte(straight.r);
-            out[i * 4 + 1] = byte(straight.g);
-            out[i * 4 + 2] = byte(straight.b);
-            out[i * 4 + 3] = byte(a);
-        }
-        return out;
-    }
-
-private:
-    void Over(int row, int x, Color color, float coverage) {
-        if (coverage <= 0.0f) {
-            return;
-        }
-        const float a = color.a * coverage;
-        glm::vec4& dst = pixels_[static_cast<size_t>(row * width_ + x)];
-        dst = glm::vec4(color.r * a, color.g * a, color.b * a, a) + dst * (1.0f - a);
-    }
-
-    int width_;
-    int height_;
-    std::vector<glm::vec4> pixels_;
-};
+// Short names for the drawing vocabulary the built-ins below are written in.
+using Sdf = SdfShape::Sdf;
+using Painter = SdfPainter;
+constexpr auto Circle = &SdfShape::Circle;
+constexpr auto Box = &SdfShape::Box;
+constexpr auto Segment = &SdfShape::Segment;
+constexpr auto Ring = &SdfShape::Ring;
+constexpr auto Polygon = &SdfShape::Polygon;
+constexpr auto Rotate = &SdfShape::Rotate;
+constexpr auto Star = &SdfShape::Star;
 
 constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
-
-std::vector<glm::vec2> Star(glm::vec2 c, float outer, float inner) {
-    std::vector<glm::vec2> v;
-    for (int i = 0; i < 10; ++i) {
-        const float angle = 1.5707964f + static_cast<float>(i) * 0.62831855f;
-        const float r = i % 2 == 0 ? outer : inner;
-        v.push_back(c + glm::vec2(std::cos(angle), std::sin(angle)) * r);
-    }
-    return v;
-}
 
 float Speaker(glm::vec2 p) {
     static const std::vector<glm::vec2> body = {{10, 24}, {20, 24}, {32, 13},
