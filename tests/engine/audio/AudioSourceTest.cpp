@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
@@ -55,6 +59,67 @@ TEST_F(AudioSourceTest, StopPauseAndDisableEndPlayback) {
     source.Owner().SetActive(false);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.PlayCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<const Engine::AudioClip> SilentClip(const char* name, size_t samples) {
+    return std::make_shared<const Engine::AudioClip>(name, std::vector<float>(samples, 0.0f),
+                                                     Engine::AudioClip::kDefaultSampleRate);
+}
+
+TEST_F(AudioSourceTest, SampleClipGivesNameAndLengthAndNameFormDropsIt) {
+    auto& source = Engine::SceneObject::Create("voice").AddComponent<Engine::AudioSource>();
+    source.Clip(SilentClip("whoosh", 22050));
+    EXPECT_EQ(source.Clip(), "whoosh");
+    EXPECT_FLOAT_EQ(source.ClipLength(), 0.5f);
+    source.Play();
+    app.RunFor(0.4);
+    EXPECT_TRUE(source.IsPlaying());
+    app.RunFor(0.2);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.Clip("hit", 2.0f);
+    EXPECT_EQ(source.ClipData(), nullptr);
+    EXPECT_EQ(source.Clip(), "hit");
+    EXPECT_FLOAT_EQ(source.ClipLength(), 2.0f);
+}
+
+TEST_F(AudioSourceTest, PausedIsNeitherPlayingNorStopped) {
+    Engine::AudioSource& source = MakeSource(2.0f);
+    EXPECT_FALSE(source.IsPaused());
+    source.Play();
+    app.RunFor(0.5);
+    source.Pause();
+    const float at = source.PlaybackTime();
+    app.RunFor(0.5);
+    EXPECT_TRUE(source.IsPaused());
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_FLOAT_EQ(source.PlaybackTime(), at);
+    source.Stop();
+    EXPECT_FALSE(source.IsPaused());
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenTheSourceGoesLive) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("voice");
+    object.SetActive(false);
+    auto& source = object.AddComponent<Engine::AudioSource>();
+    source.Clip(SilentClip("loop", 4410));
+    source.PlayOnAwake(true);
+    EXPECT_FALSE(source.IsPlaying());
+    object.SetActive(true);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(source.PlayCount(), 1);
+}
+
+TEST_F(AudioSourceTest, SpatialBlendIsClamped) {
+    Engine::AudioSource& source = MakeSource(1.0f);
+    source.SpatialBlend(3.0f);
+    EXPECT_EQ(source.SpatialBlend(), 1.0f);
+    source.SpatialBlend(-1.0f);
+    EXPECT_EQ(source.SpatialBlend(), 0.0f);
 }
 
 }  // namespace

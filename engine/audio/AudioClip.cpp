@@ -1,0 +1,30 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cmath>
+
+#include "engine/core/Assert.h"
+
+namespace Engine {
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
+    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {
+    ENGINE_ASSERT(sampleRate > 0, "an audio clip needs a positive sample rate");
+    if (sampleRate_ <= 0) {
+        sampleRate_ = kDefaultSampleRate;
+    }
+}
+
+float AudioClip::Length() const {
+    return static_cast<float>(static_cast<double>(samples_.size()) /
+                              static_cast<double>(sampleRate_));
+}
+
+float AudioClip::Peak() const {
+    float peak = 0.0f;
+    for (const float sample : samples_) {
+        peak = std::fmax(peak, std::fabs(sample));
+    }
+    return peak;
+}
+
+}  // namespace Engine
