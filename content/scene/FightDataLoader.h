@@ -27,7 +27,7 @@ class FightDataLoader {
 public:
     using SpriteLookup = std::function<const Engine::Sprite*(std::string_view name)>;
     using SoundLookup =
-        std::function<const ZandorTools::AudioManager::AudioData*(std::string_view id)>;
+        std::function<ZandorTools::AudioManager::AudioData*(std::string_view id)>;
 
     FightDataLoader() = delete;
 

@@ -45,7 +45,7 @@ public:
     std::string AnimatorTrigger;
     AttackFx Fx = AttackFx::NONE;
     // Played on start; none for a silent attack.
-    const ZandorTools::AudioManager::AudioData* AudioData = nullptr;
+    ZandorTools::AudioManager::AudioData* AudioData = nullptr;
 };
 
 }  // namespace Game
