@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "zandortools/AudioManager/AudioManager.h"
 
 namespace Menus {
 
@@ -57,7 +58,9 @@ void DropDownMenu::OnClick() {
     if (IsAnimating()) {
         return;
     }
-    // The navigation sound (Menu_Navigation) belongs here; the audio manager plays it.
+    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
+        audio->Play(ZandorTools::AudioManager::SFX::Menu_Navigation);
+    }
     Engine::SceneObject* arrow = dropDownBtn.Get();
     if (IsOpen()) {
         if (arrow != nullptr) {

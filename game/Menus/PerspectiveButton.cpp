@@ -15,6 +15,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "game/Menus/ButtonEventTrigger.h"
+#include "zandortools/AudioManager/AudioManager.h"
 
 namespace Menus {
 
@@ -224,7 +225,10 @@ void PerspectiveButton::Down() {
     }
     target = 0.0f;
     isDown = true;
-    // The press sound (audioData, when set) belongs here; the audio manager plays it.
+    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance();
+        audio != nullptr && audioData != nullptr) {
+        audio->Play(audioData);
+    }
 }
 
 void PerspectiveButton::Up() {

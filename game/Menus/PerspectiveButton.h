@@ -78,7 +78,7 @@ public:
     float shinyDuration = 0.25f;
     float shinyDelay = 0.5f;
     // The sound of a press, an asset of the registry (not owned). Default nullptr: silent.
-    const ZandorTools::AudioManager::AudioData* audioData = nullptr;
+    ZandorTools::AudioManager::AudioData* audioData = nullptr;
 
     // One-shot callbacks: called at the next press (down) or release (up), then cleared.
     std::function<void()> down;
