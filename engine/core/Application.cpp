@@ -59,7 +59,12 @@ Application::~Application() {
     routines_.StopAll();
     systemOrder_.clear();
     systems_.clear();
-    for (auto& reset : StaticResets()) {
+    // By index: a reset may register another one (a static first used while resetting), which
+    // grows the list under the loop.
+    std::vector<std::function<void()>>& resets = StaticResets();
+    for (size_t i = 0; i < resets.size(); ++i) {
+        // Copied out: the call may grow the list and move its elements.
+        const std::function<void()> reset = resets[i];
         reset();
     }
     g_current = nullptr;
