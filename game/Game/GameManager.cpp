@@ -1,0 +1,544 @@
+#include "game/Game/GameManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/tween/Ease.h"
+#include "game/Game/FightInput.h"
+#include "game/Game/Fighter.h"
+#include "game/Game/FightingStyle.h"
+#include "game/Game/LevelConfig.h"
+#include "game/Menus/BlackScreen.h"
+#include "game/Menus/ChestRoomMenu.h"
+#include "game/Menus/Currency.h"
+#include "game/Menus/GameUI.h"
+#include "game/Menus/LooseMenu.h"
+#include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/SettingsMenu.h"
+#include "game/Menus/ShopMenu.h"
+#include "game/Menus/SplashScreen.h"
+#include "game/Menus/StartMenu.h"
+#include "game/Menus/WinMenu.h"
+#include "zandortools/AudioManager/AudioManager.h"
+#include "zandortools/Chestroom/ChestroomManager.h"
+#include "zandortools/Chronos/Chronos.h"
+#include "zandortools/LevelManager/LevelData.h"
+#include "zandortools/LevelManager/LevelManager.h"
+#include "zandortools/LevelManager/Levels/Level.h"
+#include "zandortools/LevelManager/Levels/LevelSequences/LevelSequence.h"
+#include "zandortools/Menus/MenuManager.h"
+#include "zandortools/PivraManager/AnalyticsManager.h"
+#include "zandortools/PivraManager/ILevel.h"
+
+namespace Game {
+
+namespace {
+
+// Seconds from 0001-01-01 00:00 UTC to 1970-01-01 00:00 UTC.
+constexpr double SecondsFromYearOneToUnixEpoch = 62135596800.0;
+// Progress beyond this index is taken as a damaged save (the level number must stay an int).
+constexpr int MaxLevelIndex = 1000000000;
+
+double SecondsSinceYearOne() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return SecondsFromYearOneToUnixEpoch + std::chrono::duration<double>(now).count();
+}
+
+Menus::MenuList* Screens() {
+    auto* manager = ZandorTools::Menus::MenuManager::Instance();
+    return manager != nullptr ? manager->MenuList<Menus::MenuList>() : nullptr;
+}
+
+void PlaySound(ZandorTools::AudioManager::AudioData* sound) {
+    if (sound == nullptr) {
+        return;
+    }
+    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
+        audio->Play(sound);
+    }
+}
+
+// Drops indices that name no entry of a master list (a save written by another version, or
+// edited by hand), with one line naming what was dropped.
+void DropInvalidIndices(std::vector<int>& indices, size_t count, const char* what) {
+    const auto bad = [count](int index) {
+        return index < 0 || static_cast<size_t>(index) >= count;
+    };
+    const auto removed = std::count_if(indices.begin(), indices.end(), bad);
+    if (removed > 0) {
+        Engine::Log::Warning("GameManager: dropped " + std::to_string(removed) + " saved " + what +
+                             " out of range");
+        indices.erase(std::remove_if(indices.begin(), indices.end(), bad), indices.end());
+    }
+}
+
+}  // namespace
+
+// --- Properties
+
+ZandorTools::PivraManager::ILevel& GameManager::Level() {
+    if (!level_) {
+        level_ = ZandorTools::PivraManager::AnalyticsManager::GetLevel(save.level + 1);
+    }
+    return *level_;
+}
+
+int GameManager::PlayerLevel() const {
+    return save.level;
+}
+
+std::vector<const FightingStyle*> GameManager::StylesAt(
+    const std::vector<int>& indices, const std::vector<const FightingStyle*>& list,
+    const char* what) const {
+    std::vector<const FightingStyle*> styles;
+    styles.reserve(indices.size());
+    for (int index : indices) {
+        if (index >= 0 && static_cast<size_t>(index) < list.size()) {
+            styles.push_back(list[static_cast<size_t>(index)]);
+        } else {
+            Engine::Log::Warning(std::string("GameManager: no ") + what + " at index " +
+                                 std::to_string(index));
+        }
+    }
+    return styles;
+}
+
+std::vector<const FightingStyle*> GameManager::AvailableStyles() const {
+    return StylesAt(save.fightingStyles, allFightingStyles, "fighting style");
+}
+
+std::vector<const FightingStyle*> GameManager::PurchasedStyles() const {
+    return StylesAt(save.purchasedStyle, allFightingStyles, "fighting style");
+}
+
+std::vector<const FightingStyle*> GameManager::AvailablePowerUps() const {
+    return StylesAt(save.powerUps, allPowerups, "power-up");
+}
+
+bool GameManager::Casino() const {
+    return save.casino;
+}
+
+int GameManager::PlayerCurrency() const {
+    return save.currency;
+}
+
+// --- Start-up
+
+void GameManager::Start() {
+    levelManager_ = Owner().GetComponent<ZandorTools::LevelManager::LevelManager>();
+    if (!levelManager_) {
+        levelManager_ = ZandorTools::LevelManager::LevelManager::Instance();
+    }
+    Menus::MenuList* screens = Screens();
+    if (screens != nullptr) {
+        gameUI_ = screens->gameUI;
+        chestRoomMenu_ = screens->chestRoomMenu;
+        winMenu_ = screens->winMenu;
+        looseMenu_ = screens->looseMenu;
+        startMenu_ = screens->startMenu;
+        currency_ = screens->currency;
+        settings_ = screens->settingsMenu;
+        shop_ = screens->shopMenu;
+        if (screens->SplashScreen() != nullptr) {
+            screens->SplashScreen()->ShowImmediately();
+        }
+    }
+    if (Menus::Currency* panel = currency_.Get(); panel != nullptr) {
+        panel->Hide();
+    }
+    if (Menus::ChestRoomMenu* room = chestRoomMenu_.Get(); room != nullptr) {
+        room->Hide();
+    }
+    if (Menus::SettingsMenu* settingsMenu = settings_.Get(); settingsMenu != nullptr) {
+        settingsMenu->ShowImmediately();
+        settingsMenu->HideImmediately();
+    }
+
+    save = GameSaveData::Create(GameSaveData::kSaveName);
+    save.Load();
+    if (save.level < 0 || save.level > MaxLevelIndex) {
+        Engine::Log::Warning("GameManager: saved level " + std::to_string(save.level) +
+                             " is out of range; clamped");
+        save.level = std::clamp(save.level, 0, MaxLevelIndex);
+    }
+    DropInvalidIndices(save.fightingStyles, allFightingStyles.size(), "fighting styles");
+    DropInvalidIndices(save.purchasedStyle, allFightingStyles.size(), "bought styles");
+    DropInvalidIndices(save.powerUps, allPowerups.size(), "power-ups");
+
+    if (Menus::ShopMenu* shopMenu = shop_.Get(); shopMenu != nullptr) {
+        shopMenu->InitShopController();
+        shopMenu->RefreshNotifications();
+    }
+    if (Menus::SettingsMenu* settingsMenu = settings_.Get(); settingsMenu != nullptr) {
+        settingsMenu->UpdateMuteToggle(save.mute);
+        settingsMenu->UpdateHapticsToggle(save.haptics);
+    }
+    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
+        audio->MuteAllChannels(save.mute);
+    }
+    if (save.fightingStyles.empty()) {
+        for (const FightingStyle* style : defaultFightingStyles) {
+            const int index = IndexIn(allFightingStyles, style, "default style");
+            if (index >= 0) {
+                save.fightingStyles.push_back(index);
+            }
+        }
+    }
+    if (Menus::Currency* panel = currency_.Get(); panel != nullptr) {
+        panel->UpdateCurrencyDisplay(save.currency);
+    }
+    StartRoutine(Splash());
+}
+
+Engine::Routine GameManager::Splash() {
+    co_await Engine::WaitForSeconds{SplashSeconds};
+    if (Menus::MenuList* screens = Screens();
+        screens != nullptr && screens->SplashScreen() != nullptr) {
+        screens->SplashScreen()->Hide();
+    }
+    double closed = save.appClosedTime;
+    if (!std::isfinite(closed) || closed < 0.0) {
+        Engine::Log::Warning("GameManager: the saved quit time is not a time; taken as never");
+        closed = 0.0;
+    }
+    hoursOut_ = static_cast<float>(std::max(0.0, SecondsSinceYearOne() - closed) / 3600.0);
+    RunLevelLoad();
+}
+
+void GameManager::Init() {
+    RunLevelLoad();
+}
+
+void GameManager::LoadLevel(bool) {
+    RunLevelLoad();
+}
+
+void GameManager::RunLevelLoad() {
+    running = false;
+    auto* levels = levelManager_.Get();
+    if (standalone) {
+        LevelLoaded();
+    } else if (levels != nullptr) {
+        levels->LoadLevel(
+            save.level, {}, {}, [this] { LevelLoaded(); }, true);
+    } else {
+        Engine::Log::Error("GameManager: no level manager; no level is loaded");
+    }
+    if (Menus::GameUI* overlay = gameUI_.Get(); overlay != nullptr) {
+        overlay->SetCurrentLevelText(std::to_string(save.level + 1));
+        overlay->Show();
+    }
+    level_ = ZandorTools::PivraManager::AnalyticsManager::GetLevel(save.level + 1);
+    ToggleRestart(false);
+}
+
+void GameManager::LevelLoaded() {
+    if (!adReady) {
+        adReady = true;
+    }
+    auto* levels = levelManager_.Get();
+    auto* root = levels != nullptr ? levels->ActiveLevel() : nullptr;
+    if (root != nullptr) {
+        for (Fighter* fighter : root->Owner().GetComponentsInChildren<Fighter>(false)) {
+            fighter->Init();
+        }
+    }
+    if (Menus::MenuList* screens = Screens();
+        screens != nullptr && screens->BlackScreen() != nullptr) {
+        screens->BlackScreen()->Hide();
+    }
+    _canUseHaptics = true;
+}
+
+// --- The fight
+
+void GameManager::StartGame() {
+    if (running) {
+        return;
+    }
+    running = true;
+    restarted = false;
+    Level().ProgressionStart();
+    if (Menus::StartMenu* menu = startMenu_.Get(); menu != nullptr) {
+        menu->Hide();
+    }
+    if (Menus::SettingsMenu* settingsMenu = settings_.Get(); settingsMenu != nullptr) {
+        settingsMenu->Hide();
+    }
+}
+
+void GameManager::EndGame(bool _victory, bool _instant) {
+    ToggleRestart(false);
+    if (!running) {
+        return;
+    }
+    if (_victory) {
+        const FightInput* input = FightInput::Instance();
+        const Fighter* enemy = input != nullptr ? input->enemyFighter.Get() : nullptr;
+        if (enemy != nullptr && enemy->HasKey()) {
+            if (auto* chestroom = ZandorTools::Chestroom::ChestroomManager::Instance();
+                chestroom != nullptr) {
+                chestroom->PlayerObtainedKey();
+            }
+        }
+        auto* levels = levelManager_.Get();
+        auto* sequence = levels != nullptr ? levels->LevelSequence() : nullptr;
+        const auto* next = sequence != nullptr ? sequence->GetLevel(save.level + 1) : nullptr;
+        const auto* nextConfig = next != nullptr ? next->ConfigAs<LevelConfig>() : nullptr;
+        if (nextConfig != nullptr && nextConfig->newStyle) {
+            SetCasino(true);
+        }
+        Level().ProgressionComplete();
+        if (Menus::WinMenu* menu = winMenu_.Get(); menu != nullptr) {
+            menu->SetCurrentLevelText(save.level + 1);
+        }
+        save.level = std::min(save.level + 1, MaxLevelIndex);
+        Save();
+        PlaySound(victoryAudio);
+    } else {
+        Level().ProgressionFailed();
+        PlaySound(defeatAudio);
+    }
+    running = false;
+    StartRoutine(EndOfFight(_victory, _instant ? 0.0f : EndOfFightSeconds));
+}
+
+Engine::Routine GameManager::EndOfFight(bool victory, float delay) {
+    co_await Engine::WaitForSecondsRealtime{delay};
+    Haptic(Engine::HapticTypes::Success);
+    if (Menus::GameUI* overlay = gameUI_.Get(); overlay != nullptr) {
+        overlay->Hide();
+    }
+    ZandorTools::Chronos::Chronos::DOTimescale(1.0f, 1.0f, Engine::Ease::InOutQuad);
+    if (victory) {
+        if (Menus::WinMenu* menu = winMenu_.Get(); menu != nullptr) {
+            menu->Show();
+        }
+    } else {
+        NextLevel();
+    }
+}
+
+void GameManager::NextLevel() {
+    if (standalone) {
+        if (Engine::Scene* scene = Engine::Application::Current().Scenes().ActiveScene();
+            scene != nullptr) {
+            Engine::Application::Current().Scenes().LoadScene(scene->BuildIndex());
+        }
+    }
+    RunLevelLoad();
+}
+
+void GameManager::RestartLevel() {
+    restarted = true;
+    NextLevel();
+    if (Menus::GameUI* overlay = gameUI_.Get(); overlay != nullptr) {
+        overlay->ToggleInputs(true);
+    }
+}
+
+// --- The store of progress
+
+void GameManager::Save() {
+    if (!save.Save()) {
+        Engine::Log::Error("GameManager: progress could not be saved; it is kept in memory");
+    }
+}
+
+int GameManager::IndexIn(const std::vector<const FightingStyle*>& list, const FightingStyle* style,
+                         const char* what) {
+    const auto it = std::find(list.begin(), list.end(), style);
+    if (style == nullptr || it == list.end()) {
+        Engine::Log::Warning(std::string("GameManager: the ") + what +
+                             " is not in its master list; not added");
+        return -1;
+    }
+    return static_cast<int>(it - list.begin());
+}
+
+void GameManager::AddCurrency(int amount) {
+    const long long total = static_cast<long long>(save.currency) + amount;
+    save.currency =
+        static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+    Save();
+    if (Menus::Currency* panel = currency_.Get(); panel != nullptr) {
+        panel->UpdateCurrencyDisplay(save.currency);
+    }
+    if (Menus::ShopMenu* shopMenu = shop_.Get(); shopMenu != nullptr) {
+        shopMenu->RefreshNotifications();
+    }
+}
+
+void GameManager::AddStyle(const FightingStyle* style) {
+    const int index = IndexIn(allFightingStyles, style, "style");
+    if (index < 0) {
+        return;
+    }
+    if (std::find(save.fightingStyles.begin(), save.fightingStyles.end(), index) ==
+        save.fightingStyles.end()) {
+        save.fightingStyles.push_back(index);
+    }
+    Save();
+}
+
+void GameManager::AddPurchasedStyle(const FightingStyle* style) {
+    const int index = IndexIn(allFightingStyles, style, "style");
+    if (index < 0) {
+        return;
+    }
+    if (std::find(save.purchasedStyle.begin(), save.purchasedStyle.end(), index) ==
+        save.purchasedStyle.end()) {
+        save.purchasedStyle.push_back(index);
+    }
+    Save();
+}
+
+void GameManager::AddPowerUp(const FightingStyle* powerUp) {
+    const int index = IndexIn(allPowerups, powerUp, "power-up");
+    if (index < 0) {
+        return;
+    }
+    save.powerUps.push_back(index);
+    Save();
+}
+
+void GameManager::SetCasino(bool value) {
+    save.casino = value;
+    Save();
+}
+
+int* GameManager::ShopCounter(SkinTypes type) {
+    switch (type) {
+        case SkinTypes::Hat:
+            return &save.shopHatsCurrencyPurchaseCount;
+        case SkinTypes::Shirt:
+            return &save.shopShirtsCurrencyPurchaseCount;
+        case SkinTypes::Pants:
+            return &save.shopPantsCurrencyPurchaseCount;
+        case SkinTypes::Gloves:
+            return &save.shopGlovesCurrencyPurchaseCount;
+        case SkinTypes::Belt:
+            return &save.shopBeltsCurrencyPurchaseCount;
+        case SkinTypes::Shoes:
+            return &save.shopShoesCurrencyPurchaseCount;
+        default:
+            return nullptr;
+    }
+}
+
+int GameManager::GetShopCurrencyPurchaseCount(SkinTypes type) const {
+    const int* counter = const_cast<GameManager*>(this)->ShopCounter(type);
+    return counter != nullptr ? *counter : 0;
+}
+
+void GameManager::IncrementShopCurrencyPurchaseCount(SkinTypes type) {
+    if (int* counter = ShopCounter(type); counter != nullptr) {
+        ++*counter;
+        Save();
+    }
+}
+
+void GameManager::ToggleMute() {
+    save.mute = !save.mute;
+    Save();
+    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
+        audio->MuteAllChannels(save.mute);
+    }
+}
+
+void GameManager::ToggleHaptics() {
+    save.haptics = !save.haptics;
+    Save();
+}
+
+void GameManager::Haptic(Engine::HapticTypes type) {
+    if (!_canUseHaptics || !save.haptics) {
+        return;
+    }
+    Engine::Platform::Haptics().Play(type);
+    StartRoutine(HapticPause());
+}
+
+Engine::Routine GameManager::HapticPause() {
+    _canUseHaptics = false;
+    co_await Engine::WaitForSeconds{HapticPauseSeconds};
+    _canUseHaptics = true;
+}
+
+void GameManager::ToggleRestart(bool value) {
+    if (Menus::GameUI* overlay = gameUI_.Get(); overlay != nullptr) {
+        overlay->ToggleRestartButton(value);
+    }
+}
+
+void GameManager::ResetStyles() {
+    save.fightingStyles.clear();
+    for (const FightingStyle* style : defaultFightingStyles) {
+        const int index = IndexIn(allFightingStyles, style, "default style");
+        if (index >= 0) {
+            save.fightingStyles.push_back(index);
+        }
+    }
+    save.powerUps.clear();
+    Save();
+}
+
+void GameManager::ResetLevel(int level) {
+    save.level = std::clamp(level, 0, MaxLevelIndex);
+    ResetStyles();
+    Save();
+    RunLevelLoad();
+}
+
+void GameManager::UnlockAllStyles() {
+    for (const FightingStyle* style : allFightingStyles) {
+        const int index = IndexIn(allFightingStyles, style, "style");
+        if (std::find(save.fightingStyles.begin(), save.fightingStyles.end(), index) ==
+            save.fightingStyles.end()) {
+            AddStyle(style);
+        }
+    }
+}
+
+void GameManager::ShowGDPR() {
+    Engine::Log::Info("GameManager: the privacy consent screen comes with the publisher SDK");
+}
+
+void GameManager::OpenAdDebugPanel() {
+    Engine::Log::Info("GameManager: the mediation test suite comes with the publisher SDK");
+}
+
+void GameManager::MultiplicationEvent(int count) {
+    Level().CustomEvent("MultiplicationEvent", static_cast<float>(count));
+}
+
+void GameManager::DivisionEvent(int count) {
+    Level().CustomEvent("DivisionEvent", static_cast<float>(count));
+}
+
+void GameManager::AdditionEvent(int count) {
+    Level().CustomEvent("AdditionEvent", static_cast<float>(count));
+}
+
+void GameManager::SubstractionEvent(int count) {
+    Level().CustomEvent("SubstractionEvent", static_cast<float>(count));
+}
+
+void GameManager::OffScreenDeathEvent(int count) {
+    Level().CustomEvent("OffScreenDeathEvent", static_cast<float>(count));
+}
+
+void GameManager::OnApplicationQuit() {
+    save.appClosedTime = SecondsSinceYearOne();
+    Save();
+}
+
+}  // namespace Game

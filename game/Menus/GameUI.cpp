@@ -1,0 +1,64 @@
+#include "game/Menus/GameUI.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/Game/GameManager.h"
+
+namespace Menus {
+
+namespace {
+
+void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+    if (Engine::SceneObject* target = object.Get(); target != nullptr) {
+        target->SetActive(active);
+    }
+}
+
+}  // namespace
+
+void GameUI::Awake() {
+    if (Engine::Button* button = restartButton.Get(); button != nullptr) {
+        button->OnClick().AddListener(this, &GameUI::Reload);
+    }
+}
+
+void GameUI::SetCurrentLevelText(const std::string& text) {
+    if (Engine::Text* label = currentLevelText.Get(); label != nullptr) {
+        label->SetText(LevelPrefix + text);
+    }
+}
+
+void GameUI::SetOpponentNameText(const std::string& text) {
+    if (Engine::Text* label = opponentName.Get(); label != nullptr) {
+        label->SetText(text);
+    }
+}
+
+void GameUI::ShowTuto(bool active) {
+    SetActive(tutoBG, active);
+}
+
+void GameUI::ToggleRestartButton(bool interactable) {
+    if (Engine::Button* button = restartButton.Get(); button != nullptr) {
+        button->Owner().SetActive(interactable);
+    }
+}
+
+void GameUI::ToggleInputs(bool visible) {
+    SetActive(inputs, visible);
+}
+
+void GameUI::Reload() {
+    if (Game::GameManager* game = Game::GameManager::Instance(); game != nullptr) {
+        game->RestartLevel();
+    }
+}
+
+void GameUI::OnShowEnd() {
+    // The attack buttons stay hidden until the fight is entered from the start menu.
+    ToggleInputs(false);
+    Menu::OnShowEnd();
+}
+
+}  // namespace Menus

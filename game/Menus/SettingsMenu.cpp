@@ -1,0 +1,78 @@
+#include "game/Menus/SettingsMenu.h"
+
+#include "engine/platform/HapticTypes.h"
+#include "game/Game/GameManager.h"
+#include "game/Menus/JuicyButton.h"
+#include "game/Menus/JuicyToggle.h"
+#include "zandortools/AudioManager/AudioManager.h"
+
+namespace Menus {
+
+namespace {
+
+void PlayNavigation() {
+    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
+        audio->Play(ZandorTools::AudioManager::SFX::Menu_Navigation);
+    }
+}
+
+}  // namespace
+
+void SettingsMenu::OnEnable() {
+    Menu::OnEnable();
+    if (listening_) {
+        return;
+    }
+    listening_ = true;
+    const Engine::Ref<SettingsMenu> self(this);
+    if (JuicyToggle* toggle = muteToggle.Get(); toggle != nullptr) {
+        toggle->AddListener([self] {
+            if (self) {
+                self->OnToggleMute();
+            }
+        });
+    }
+    if (JuicyToggle* toggle = hapticsToggle.Get(); toggle != nullptr) {
+        toggle->AddListener([self] {
+            if (self) {
+                self->OnToggleHaptics();
+            }
+        });
+    }
+    if (JuicyButton* button = gdprBtn.Get(); button != nullptr) {
+        button->AddListener([] {
+            if (Game::GameManager* game = Game::GameManager::Instance(); game != nullptr) {
+                game->ShowGDPR();
+            }
+        });
+    }
+}
+
+void SettingsMenu::OnToggleMute() {
+    if (Game::GameManager* game = Game::GameManager::Instance(); game != nullptr) {
+        game->ToggleMute();
+    }
+    PlayNavigation();
+}
+
+void SettingsMenu::OnToggleHaptics() {
+    if (Game::GameManager* game = Game::GameManager::Instance(); game != nullptr) {
+        game->ToggleHaptics();
+        game->Haptic(Engine::HapticTypes::LightImpact);
+    }
+    PlayNavigation();
+}
+
+void SettingsMenu::UpdateMuteToggle(bool mute) {
+    if (JuicyToggle* toggle = muteToggle.Get(); toggle != nullptr) {
+        toggle->Toggle(!mute);
+    }
+}
+
+void SettingsMenu::UpdateHapticsToggle(bool haptics) {
+    if (JuicyToggle* toggle = hapticsToggle.Get(); toggle != nullptr) {
+        toggle->Toggle(haptics);
+    }
+}
+
+}  // namespace Menus
