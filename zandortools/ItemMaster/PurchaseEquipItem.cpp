@@ -1,0 +1,10 @@
+#include "zandortools/ItemMaster/PurchaseEquipItem.h"
+
+namespace ZandorTools::ItemMaster {
+
+void PurchaseEquipItem::Reset() {
+    DeleteRemainingCostKey();
+    DeleteEquippedKey();
+}
+
+}  // namespace ZandorTools::ItemMaster
