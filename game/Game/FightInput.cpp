@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/Game/Attack.h"
 #include "game/Game/AttackButton.h"
+#include "game/Game/FightEvents.h"
 #include "game/Game/Fighter.h"
 #include "game/Game/FightingStyle.h"
 #include "game/Game/GameManager.h"
@@ -310,6 +311,7 @@ Engine::Routine FightInput::Cooldown(int index, Engine::Ref<Engine::Slider> slid
 }
 
 void FightInput::UpdateCombo(int count) {
+    FightEvents::ComboShown().Invoke(count);
     if (Engine::Text* label = combotext.Get(); label != nullptr) {
         label->SetText(std::to_string(count) + " 连击!");
     }

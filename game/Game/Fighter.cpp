@@ -18,6 +18,7 @@
 #include "game/Game/Attack.h"
 #include "game/Game/EquippedItemActivator.h"
 #include "game/Game/FightCam.h"
+#include "game/Game/FightEvents.h"
 #include "game/Game/FightInput.h"
 #include "game/Game/FightingStyle.h"
 #include "game/Game/GameManager.h"
@@ -423,6 +424,7 @@ void Fighter::Hurt(float amount, bool knockdown) {
         TransitionTo("FinishCam");
     } else if (knockdown && !knockDownRoutine) {
         knockDownRoutine = StartRoutine(KnockDown(KnockDownSeconds));
+        FightEvents::KnockedDown().Invoke(*this);
     }
     UpdateHealthBar();
 }

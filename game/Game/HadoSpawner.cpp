@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/fx/ParticleSystem.h"
+#include "game/Game/FightEvents.h"
+#include "game/Game/Fighter.h"
 
 void HadoSpawner::Awake() {
     Engine::Animator* animator = Owner().GetComponent<Engine::Animator>();
@@ -40,6 +42,9 @@ Engine::SceneObject* HadoSpawner::Spawn(const Engine::Template* source) {
     Engine::SceneObject& copy = source->Instantiate(&GetTransform());
     copy.GetTransform().SetParent(nullptr, true);
     copy.SetActive(true);
+    if (const auto* fighter = Owner().GetComponent<Game::Fighter>(); fighter != nullptr) {
+        Game::FightEvents::ProjectileSpawned().Invoke(*fighter);
+    }
     return &copy;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/HapticTypes.h"
 #include "engine/tween/Tweens.h"
+#include "game/Game/FightEvents.h"
 #include "game/Game/Fighter.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/HitImpulse.h"
@@ -102,10 +103,15 @@ void Hadouken::OnTriggerEnter(Engine::Collider& other) {
         effect->Play();
     }
     PlaySound(audioData);
+    if (hurtBox->shield && shooter != nullptr) {
+        FightEvents::ShieldBlocked().Invoke(*shooter);
+    }
     if (!hurtBox->shield && !hited) {
         hited = true;
         const float damage = shooter != nullptr ? shooter->currentDamage : 0.0f;
         hurtBox->Hurt(damage, tornado ? 0.0f : 1.0f, tornado);
+        FightEvents::HitLanded().Invoke(
+            {shooter, hurtBox->fighter.Get(), hurtBox->head, tornado, true, damage});
         HitImpulse::Apply(other, GetTransform().Position());
         if (tornado) {
             if (Engine::Rigidbody* body = other.AttachedRigidbody(); body != nullptr) {

@@ -4,6 +4,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/HapticTypes.h"
+#include "game/Game/FightEvents.h"
 #include "game/Game/Fighter.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/HitImpulse.h"
@@ -33,9 +34,12 @@ void HitBox::OnTriggerEnter(Engine::Collider& other) {
     if (hurtBox->shield) {
         // The shield bounces the attacker back: the hurt reaction and lock, no push, no damage.
         attacker->HurtBody(0.0f, 0.0f, false);
+        FightEvents::ShieldBlocked().Invoke(*attacker);
         return;
     }
     hurtBox->Hurt(attacker->currentDamage, knockBack, knockDown);
+    FightEvents::HitLanded().Invoke(
+        {attacker, victim, hurtBox->head, knockDown, false, attacker->currentDamage});
     if (Engine::ParticleSystem* effect = ps.Get(); effect != nullptr) {
         effect->Play();
     }
