@@ -1,0 +1,149 @@
+#include "content/scene/GameSceneBuilder.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+#include "content/scene/ArenaBuilder.h"
+#include "content/scene/FightLayers.h"
+#include "content/scene/GameContent.h"
+#include "content/scene/menus/MenuCanvasBuilder.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBlendController.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Skybox.h"
+#include "game/Game/FightCam.h"
+#include "game/Game/FightInput.h"
+#include "game/Game/GameManager.h"
+#include "game/Game/InputManager.h"
+#include "game/Game/SkinData.h"
+#include "game/Game/SkinDataObject.h"
+#include "zandortools/AudioManager/AudioManager.h"
+#include "zandortools/CameraManager/CameraManager.h"
+#include "zandortools/CameraManager/ManagedVirtualCamera.h"
+#include "zandortools/Chestroom/ChestroomManager.h"
+#include "zandortools/ItemMaster/EquippedItemsManager.h"
+#include "zandortools/LevelManager/LevelManager.h"
+#include "zandortools/LevelManager/Levels/LevelSequences/LevelSequenceByWorld.h"
+#include "zandortools/LevelManager/Levels/LevelSequences/World.h"
+
+namespace Content {
+
+namespace {
+
+// Vertical field of view of the fight camera: narrow, so that the fighters fill a portrait
+// screen from the rig's side distance of 10–15 m.
+constexpr float FightFieldOfView = 26.0f;
+
+// A named view of the camera manager, looking from `position` at `target`.
+ZandorTools::CameraManager::ManagedVirtualCamera& View(const char* name, Engine::Transform* parent,
+                                                       glm::vec3 position, glm::vec3 target,
+                                                       bool current) {
+    Engine::SceneObject& object = Engine::SceneObject::Create(name, parent);
+    object.SetActive(false);
+    object.GetTransform().Position(position);
+    object.GetTransform().Rotation(
+        glm::quatLookAtLH(glm::normalize(target - position), glm::vec3(0.0f, 1.0f, 0.0f)));
+    auto& lens = object.AddComponent<Engine::VirtualCamera>();
+    lens.lens.fieldOfView = FightFieldOfView;
+    auto& view = object.AddComponent<ZandorTools::CameraManager::ManagedVirtualCamera>();
+    view.setCurrentAtAwake = current;
+    object.SetActive(true);
+    return view;
+}
+
+void BuildCameras() {
+    Engine::SceneObject& main = Engine::SceneObject::Create("Main Camera");
+    auto& camera = main.AddComponent<Engine::Camera>();
+    camera.FieldOfView(FightFieldOfView);
+    main.AddComponent<Engine::CameraBlendController>();
+    main.AddComponent<ZandorTools::CameraManager::CameraManager>();
+
+    Engine::SceneObject& rig = Engine::SceneObject::Create("FightCam");
+    auto& gameplay =
+        View("GameplayCam", &rig.GetTransform(), {12.0f, 1.7f, 0.0f}, {0.0f, 1.1f, 0.0f}, true);
+    auto& boss = View("BossCam", nullptr, {7.5f, 0.6f, -3.0f}, {0.0f, 1.5f, 0.8f}, false);
+    View("FinishCam", nullptr, {5.5f, 2.6f, 3.5f}, {0.0f, 0.6f, 0.0f}, false);
+    auto& shop = View("ShopCam", nullptr, {3.2f, 1.3f, -1.2f}, {0.0f, 1.1f, -1.2f}, false);
+    auto& fightCam = rig.AddComponent<Game::FightCam>();
+    fightCam.gameplayCam = &gameplay;
+    fightCam.bossCam = &boss;
+    fightCam.shopCam = &shop;
+}
+
+// One group per garment slot: dressing an item takes off the other items of its slot.
+void BuildEquipment(const Game::SkinData& skins) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("EquippedItems");
+    object.SetActive(false);
+    auto& manager = object.AddComponent<ZandorTools::ItemMaster::EquippedItemsManager>();
+    for (const auto* slot :
+         {&skins.hatDataObjects, &skins.shirtsDataObjects, &skins.pantsDataObjects,
+          &skins.glovesDataObjects, &skins.beltDataObjects, &skins.shoesDataObjects}) {
+        ZandorTools::ItemMaster::EquippedItemsManager::OverlappingItems group;
+        for (Game::SkinDataObject* item : *slot) {
+            group.items.push_back(item);
+        }
+        manager.items.push_back(std::move(group));
+    }
+    object.SetActive(true);
+}
+
+void BuildManagers(const GameContent& content, const MenuCanvasBuilder::Result& menus) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("GameManager");
+    object.SetActive(false);
+    auto& levels = object.AddComponent<ZandorTools::LevelManager::LevelManager>();
+    levels.LevelSequence(content.levels.sequence);
+    auto& game = object.AddComponent<Game::GameManager>();
+    game.defaultFightingStyles = content.fight.defaultFightingStyles;
+    game.allFightingStyles = content.fight.allFightingStyles;
+    game.allPowerups = content.fight.allPowerups;
+    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
+        game.victoryAudio = audio->FindAudioData("Victory");
+        game.defeatAudio = audio->FindAudioData("Defeat");
+    }
+    auto& input = object.AddComponent<Game::FightInput>();
+    input.AttackButtonPrefab = menus.attackButtonTemplate;
+    input.EmptyButtonPrefab = menus.emptyButtonTemplate;
+    input.skinData = content.parts.skins;
+    object.AddComponent<ZandorTools::Chestroom::ChestroomManager>();
+    object.AddComponent<Game::InputManager>();
+    object.SetActive(true);
+}
+
+}  // namespace
+
+void GameSceneBuilder::Build(const GameContent& content) {
+    FightLayers::Configure(Engine::Application::Current().GetSystem<Engine::PhysicsWorld>());
+    if (const auto* sequence = content.levels.sequence;
+        sequence != nullptr && !sequence->m_worlds.empty()) {
+        if (const auto* sky =
+                dynamic_cast<const Engine::Skybox*>(sequence->m_worlds.front().skybox)) {
+            Engine::RenderSettings::Get().Sky(*sky);
+        }
+    }
+    ArenaBuilder::Build(nullptr);
+    BuildCameras();
+    if (content.parts.skins != nullptr) {
+        BuildEquipment(*content.parts.skins);
+    }
+    // The screens before the managers: the game flow and the fight input read the menu list
+    // when they start.
+    MenuCanvasBuilder::Definition menus;
+    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
+        menus.enterFightSound = audio->FindAudioData("Fight_Start");
+    }
+    BuildManagers(content, MenuCanvasBuilder::Build(nullptr, menus));
+}
+
+int GameSceneBuilder::Register(const GameContent& content) {
+    const GameContent* source = &content;
+    return Engine::SceneManager::Register(
+        {SceneName, [source](Engine::Scene&) { Build(*source); }});
+}
+
+}  // namespace Content

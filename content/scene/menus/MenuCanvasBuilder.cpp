@@ -1,0 +1,112 @@
+#include "content/scene/menus/MenuCanvasBuilder.h"
+
+#include <memory>
+
+#include "content/scene/menus/AttackButtonTemplates.h"
+#include "content/scene/menus/CornerScreensBuilder.h"
+#include "content/scene/menus/CoverScreensBuilder.h"
+#include "content/scene/menus/EndOfFightScreensBuilder.h"
+#include "content/scene/menus/GameUIBuilder.h"
+#include "content/scene/menus/HomeScreenBuilder.h"
+#include "content/scene/menus/PlaceholderScreensBuilder.h"
+#include "content/scene/menus/StartMenuBuilder.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "zandortools/Menus/MenuManager.h"
+
+namespace Content {
+
+MenuCanvasBuilder::Result MenuCanvasBuilder::Build(Engine::Transform* parent) {
+    return Build(parent, Definition{});
+}
+
+MenuCanvasBuilder::Result MenuCanvasBuilder::Build(Engine::Transform* parent,
+                                                   const Definition& definition) {
+    Engine::AssetRegistry& assets =
+        definition.assets != nullptr ? *definition.assets : Engine::Application::Current().Assets();
+    Result result;
+    result.transitions = MenuTransitions::FindOrCreate(assets);
+    const MenuTransitions& transitions = result.transitions;
+
+    // Inactive while it is built: no creation hook runs before every field is set.
+    Engine::SceneObject& root = Engine::SceneObject::Create(RootName, parent);
+    root.SetActive(false);
+    root.AddComponent<Engine::RectTransform>();
+    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
+    canvas.RenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
+    canvas.SortingOrder(0);
+    Engine::CanvasScaler& scaler = root.AddComponent<Engine::CanvasScaler>();
+    scaler.UiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.ReferenceResolution({946.0f, 2048.0f});
+    scaler.ScreenMatchMode(Engine::CanvasScaler::ScreenMatch::MatchWidthOrHeight);
+    scaler.MatchWidthOrHeight(0.75f);
+    root.AddComponent<Engine::GraphicRaycaster>();
+    Engine::Transform& layer = root.GetTransform();
+
+    auto screens = std::make_unique<Menus::MenuList>();
+    KeyButtons& buttons = result.buttons;
+    using ZandorTools::Menus::Transition;
+    const Transition* none = nullptr;
+
+    // Bottom to top.
+    Menus::GameUI& gameUI = GameUIBuilder::Build(layer, transitions, assets);
+    screens->gameUI = gameUI;
+    buttons.restartButton = gameUI.restartButton;
+
+    Menus::StartMenu& start =
+        StartMenuBuilder::Build(layer, transitions, definition.enterFightSound);
+    screens->startMenu = start;
+    buttons.tapToStart = start.tapToStart;
+
+    Menus::HomeScreenMenu& home = HomeScreenBuilder::Build(layer);
+    screens->homeScreenMenu = home;
+    buttons.goButton = home.goButton;
+
+    screens->shopMenu = PlaceholderScreensBuilder::Build<Menus::ShopMenu>(
+        "ShopMenu", "商店", layer, none, none, buttons.shopClose);
+    screens->chestRoomMenu = PlaceholderScreensBuilder::Build<Menus::ChestRoomMenu>(
+        "ChestRoomMenu", "宝箱室", layer, none, none, buttons.chestRoomClose);
+    screens->giftMenu = PlaceholderScreensBuilder::Build<Menus::GiftMenu>(
+        "GiftMenu", "礼物", layer, transitions.popIn, transitions.popOut, buttons.giftClose);
+    screens->bossReward = PlaceholderScreensBuilder::Build<Menus::BossReward>(
+        "BossReward", "首领奖励", layer, transitions.popIn, transitions.popOut,
+        buttons.bossRewardClose);
+    screens->offlineEarningsMenu = PlaceholderScreensBuilder::Build<Menus::OfflineEarningsMenu>(
+        "OfflineEarningsMenu", "离线收益", layer, transitions.popIn, transitions.popOut,
+        buttons.offlineEarningsClose);
+
+    Menus::WinMenu& win = EndOfFightScreensBuilder::BuildWinMenu(layer, transitions);
+    screens->winMenu = win;
+    buttons.nextButton = win.nextButton;
+    Menus::LooseMenu& loose = EndOfFightScreensBuilder::BuildLooseMenu(layer, transitions);
+    screens->looseMenu = loose;
+    buttons.retryButton = loose.retryBtn;
+
+    result.menuShop = PlaceholderScreensBuilder::BuildBare<Menus::MenuShop>("MenuShop", layer);
+    screens->settingsMenu = CornerScreensBuilder::BuildSettings(layer);
+    screens->currency = CornerScreensBuilder::BuildCurrency(layer);
+    screens->blackScreen = CoverScreensBuilder::BuildBlackScreen(layer);
+    screens->splashScreen = CoverScreensBuilder::BuildSplash(layer);
+
+    ZandorTools::Menus::MenuManager& manager = root.AddComponent<ZandorTools::Menus::MenuManager>();
+    manager.transitionIn = transitions.fadeIn;
+    manager.transitionOut = transitions.fadeOut;
+    result.screens = *screens;
+    manager.menuList = std::move(screens);
+
+    result.root = root;
+    result.canvas = canvas;
+    result.manager = manager;
+    result.attackButtonTemplate = &AttackButtonTemplates::AttackButton();
+    result.emptyButtonTemplate = &AttackButtonTemplates::EmptyButton();
+
+    // The manager's creation hook registers the screens now (or when `parent` is activated).
+    root.SetActive(true);
+    return result;
+}
+
+}  // namespace Content
