@@ -26,8 +26,7 @@ namespace Content {
 class FightDataLoader {
 public:
     using SpriteLookup = std::function<const Engine::Sprite*(std::string_view name)>;
-    using SoundLookup =
-        std::function<ZandorTools::AudioManager::AudioData*(std::string_view id)>;
+    using SoundLookup = std::function<ZandorTools::AudioManager::AudioData*(std::string_view id)>;
 
     FightDataLoader() = delete;
 
