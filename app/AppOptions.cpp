@@ -18,14 +18,19 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string UsageText() {
     return "usage: fighter [--headless] [--levels N] [--seed S] [--data-dir D] [--content-dir C]\n"
-           "               [--screenshot FILE]\n"
+           "               [--screenshot FILE] [--frame N] [--screenshot-info FILE]\n"
            "  --headless      run without a window; a bot plays and reports each level\n"
            "  --levels N      levels the headless bot plays (default 3)\n"
            "  --seed S        seed of the game's random source (default 1)\n"
            "  --data-dir D    where progress is saved (default $FIGHTER_DATA_DIR or the XDG data\n"
            "                  home)\n"
            "  --content-dir C folder of the game's authored content\n"
-           "  --screenshot F  window mode: write a PNG of an early frame to F\n";
+           "  --screenshot F  window mode: write a PNG of frame N (see --frame) to F, then exit\n"
+           "  --frame N       window mode: the frame to capture and end after (default 120 with\n"
+           "                  a screenshot; without one, the window runs N frames)\n"
+           "  --screenshot-info F\n"
+           "                  window mode: write the screen positions of the fighters' bones and\n"
+           "                  of the widgets at that frame to F (JSON)\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments) {
@@ -43,28 +48,34 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
             options.headless = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
-        } else if (argument == "--levels" || argument == "--seed") {
+        } else if (argument == "--levels" || argument == "--seed" || argument == "--frame") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
             }
-            const bool ok = argument == "--levels"
-                                ? ParseNumber(*text, options.levels) && options.levels >= 0
-                                : ParseNumber(*text, options.seed);
+            bool ok = false;
+            if (argument == "--levels") {
+                ok = ParseNumber(*text, options.levels) && options.levels >= 0;
+            } else if (argument == "--seed") {
+                ok = ParseNumber(*text, options.seed);
+            } else {
+                ok = ParseNumber(*text, options.frame) && options.frame >= 1;
+            }
             if (!ok) {
-                std::fprintf(stderr, "fighter: %s expects a number, not '%s'\n", argument.c_str(),
-                             text->c_str());
+                std::fprintf(stderr, "fighter: %s expects a%s number, not '%s'\n", argument.c_str(),
+                             argument == "--frame" ? " positive" : "", text->c_str());
                 return std::nullopt;
             }
         } else if (argument == "--data-dir" || argument == "--content-dir" ||
-                   argument == "--screenshot") {
+                   argument == "--screenshot" || argument == "--screenshot-info") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
             }
-            (argument == "--data-dir"      ? options.dataDir
-             : argument == "--content-dir" ? options.contentDir
-                                           : options.screenshot) = *text;
+            (argument == "--data-dir"          ? options.dataDir
+             : argument == "--content-dir"     ? options.contentDir
+             : argument == "--screenshot-info" ? options.screenshotInfo
+                                               : options.screenshot) = *text;
         } else {
             std::fprintf(stderr, "fighter: unknown option '%s'\n%s", argument.c_str(),
                          UsageText().c_str());

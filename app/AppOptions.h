@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,23 @@ struct AppOptions {
     uint64_t seed = 1;
     std::string dataDir;     // empty: the default persistent data directory
     std::string contentDir;  // empty: the content folder of the build
-    std::string screenshot;  // window mode: PNG written after the first frames
+    std::string screenshot;  // window mode: PNG of frame `frame` as presented
+    // Window mode: the frame (counted from 1) after whose present the screenshot is written and
+    // the program exits; 0 means frame DefaultScreenshotFrame with --screenshot, else no limit.
+    uint64_t frame = 0;
+    // Window mode: a JSON file beside the screenshot with the screen positions of the fighters'
+    // bones and of the widgets' rectangles at that frame.
+    std::string screenshotInfo;
     bool help = false;
+
+    static constexpr uint64_t DefaultScreenshotFrame = 120;
+    // The frame a window run ends after (0: when the window is closed).
+    uint64_t LastFrame() const {
+        if (frame > 0) {
+            return frame;
+        }
+        return screenshot.empty() && screenshotInfo.empty() ? 0 : DefaultScreenshotFrame;
+    }
 };
 
 // Parses argv. Returns nothing (after printing why to standard error) on a bad command line.

@@ -1,0 +1,38 @@
+#include "engine/render/ScreenSizeSync.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine {
+
+void ScreenSizeSync::Install() {
+    if (Application* app = Application::CurrentOrNull(); app != nullptr) {
+        app->GetSystem<ScreenSizeSync>();
+    }
+}
+
+void ScreenSizeSync::Apply() {
+    Application* app = Application::CurrentOrNull();
+    if (app == nullptr) {
+        return;
+    }
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    if (width != uiWidth_ || height != uiHeight_) {
+        uiWidth_ = width;
+        uiHeight_ = height;
+        UiSystem::Get().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    }
+    // Cameras keep their own copy of the size; setting it is cheap, and walking the list
+    // catches cameras created since the last pass.
+    for (Component* component : app->ComponentsInOrder()) {
+        if (auto* camera = dynamic_cast<Camera*>(component);
+            camera != nullptr && camera->targetTexture == nullptr) {
+            camera->PixelSize(width, height);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+
+namespace Engine {
+
+// Keeps the parts that draw to the screen at the Screen's size: the UI's screen (canvases refit
+// when it changes) and the pixel size of every camera that draws to the screen. It runs at the
+// start of the Input and Render stages, before the UI's own passes, so a window resized
+// between two frames is laid out, hit tested and drawn at its new size in the very next frame,
+// and a camera created during a frame gets the size before it draws.
+class ScreenSizeSync final : public EngineSystem {
+public:
+    // Before the InputSystem and the UiSystem (both −1000).
+    int StageOrder() const override { return -1100; }
+    void Input() override { Apply(); }
+    void Render() override { Apply(); }
+
+    // Makes sure the running Application (if any) has one.
+    static void Install();
+    // Applies the Screen's size now.
+    void Apply();
+
+private:
+    int uiWidth_ = 0;
+    int uiHeight_ = 0;
+};
+
+}  // namespace Engine

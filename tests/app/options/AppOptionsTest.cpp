@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+namespace {
+
+using App::AppOptions;
+using App::ParseOptions;
+
+std::optional<AppOptions> Parse(std::vector<std::string> arguments) {
+    return ParseOptions(arguments);
+}
+
+TEST(AppOptionsTest, DefaultsWithoutArguments) {
+    const auto options = Parse({});
+    ASSERT_TRUE(options.has_value());
+    EXPECT_FALSE(options->headless);
+    EXPECT_EQ(options->levels, 3);
+    EXPECT_EQ(options->seed, 1u);
+    EXPECT_TRUE(options->dataDir.empty());
+    EXPECT_TRUE(options->contentDir.empty());
+    EXPECT_TRUE(options->screenshot.empty());
+    EXPECT_TRUE(options->screenshotInfo.empty());
+    EXPECT_EQ(options->frame, 0u);
+    EXPECT_FALSE(options->help);
+    // Without a screenshot a window runs until it is closed.
+    EXPECT_EQ(options->LastFrame(), 0u);
+}
+
+TEST(AppOptionsTest, EveryOptionIsRead) {
+    const auto options = Parse({"--headless", "--levels", "7", "--seed", "42", "--data-dir",
+                                "/tmp/d", "--content-dir", "/tmp/c", "--screenshot", "shot.png",
+                                "--frame", "90", "--screenshot-info", "shot.json"});
+    ASSERT_TRUE(options.has_value());
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->levels, 7);
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_EQ(options->dataDir, "/tmp/d");
+    EXPECT_EQ(options->contentDir, "/tmp/c");
+    EXPECT_EQ(options->screenshot, "shot.png");
+    EXPECT_EQ(options->screenshotInfo, "shot.json");
+    EXPECT_EQ(options->frame, 90u);
+    EXPECT_EQ(options->LastFrame(), 90u);
+    EXPECT_TRUE(Parse({"-h"})->help);
+    EXPECT_TRUE(Parse({"--help"})->help);
+}
+
+TEST(AppOptionsTest, AScreenshotWithoutAFrameIsTakenAtTheDefaultFrame) {
+    EXPECT_EQ(Parse({"--screenshot", "a.png"})->LastFrame(), AppOptions::DefaultScreenshotFrame);
+    EXPECT_EQ(Parse({"--screenshot-info", "a.json"})->LastFrame(),
+              AppOptions::DefaultScreenshotFrame);
+    // A frame alone bounds a window run.
+    EXPECT_EQ(Parse({"--frame", "5"})->LastFrame(), 5u);
+}
+
+struct BadCommandLine {
+    std::vector<std::string> arguments;
+    const char* why;
+};
+
+class AppOptionsRefusal : public ::testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(AppOptionsRefusal, ABadCommandLineIsRefused) {
+    EXPECT_FALSE(ParseOptions(GetParam().arguments).has_value()) << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppOptionsRefusal,
+    ::testing::Values(BadCommandLine{{"--frame"}, "a missing value"},
+                      BadCommandLine{{"--frame", "0"}, "frame 0 never happens"},
+                      BadCommandLine{{"--frame", "-3"}, "a negative frame"},
+                      BadCommandLine{{"--frame", "12x"}, "trailing junk"},
+                      BadCommandLine{{"--frame", ""}, "an empty number"},
+                      BadCommandLine{{"--levels", "-1"}, "negative levels"},
+                      BadCommandLine{{"--seed", "abc"}, "a seed that is not a number"},
+                      BadCommandLine{{"--screenshot-info"}, "a missing file name"},
+                      BadCommandLine{{"--fullscreen"}, "an unknown option"}));
+
+}  // namespace
