@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/support/BareBulletScene.h"
+#include "bench/support/RagdollSceneMirror.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -22,12 +23,6 @@ namespace {
 
 using Engine::HumanBodyBones;
 
-glm::vec3 ToGlm(const btVector3& v) {
-    return glm::vec3(v.x(), v.y(), v.z());
-}
-glm::quat ToGlm(const btQuaternion& q) {
-    return glm::quat(q.w(), q.x(), q.y(), q.z());
-}
 
 // Counts the trigger entries its volume hears, as the game's hit volumes listen.
 class VolumeListener : public Engine::Component {
@@ -152,101 +147,23 @@ void RagdollBenchFighters::Step(Engine::Application& app) {
 }
 
 RagdollBenchScene RagdollBenchFighters::Describe() const {
-    RagdollBenchScene scene;
-    scene.triggers.clear();
-    scene.selfCollision = false;
-    scene.pokes = false;
-    for (size_t f = 0; f < 2; ++f) {
-        const Engine::RagdollController& ragdoll = *ragdolls_[f].Get();
-        const size_t first = scene.bodies.size();
-        for (const Engine::Rigidbody* body : ragdoll.Rigidbodies()) {
-            BenchBody item;
-            item.name = body->Name();
-            item.cluster = static_cast<int>(f);
-            item.mass = body->Mass();
-            const btTransform& pose = body->NativeBody()->getCenterOfMassTransform();
-            item.position = ToGlm(pose.getOrigin());
-            item.rotation = ToGlm(pose.getRotation());
-            if (const auto* box = body->Owner().GetComponent<Engine::BoxCollider>()) {
-                item.shape = BenchBody::Shape::Box;
-                item.size = box->Size();
-            } else if (const auto* capsule =
-                           body->Owner().GetComponent<Engine::CapsuleCollider>()) {
-                item.shape = BenchBody::Shape::Capsule;
-                item.radius = capsule->Radius();
-                item.height = capsule->Height();
-                item.axis = capsule->Direction();
-            }
-            scene.bodies.push_back(item);
-        }
-        const auto joints = ragdoll.Joints();
-        const auto bodies = ragdoll.Rigidbodies();
-        auto indexOf = [&](HumanBodyBones bone) {
-            for (size_t i = 0; i < bodies.size(); ++i) {
-                if (bodies[i] == ragdoll.GetBody(bone)) {
-                    return first + i;
-                }
-            }
-            return first;
-        };
-        for (size_t j = 0; j < joints.size(); ++j) {
-            // The very constraint the controller made, read back.
-            const btTypedConstraint* native = ragdoll.NativeJoint(j);
-            BenchJoint item;
-            item.a = indexOf(joints[j].parent);
-            item.b = indexOf(joints[j].bone);
-            btTransform inA;
-            btTransform inB;
-            if (const auto* cone = dynamic_cast<const btConeTwistConstraint*>(native)) {
-                item.kind = BenchJoint::Kind::Ball;
-                inA = cone->getAFrame();
-                inB = cone->getBFrame();
-                item.swing = cone->getSwingSpan1();
-                item.swing2 = cone->getSwingSpan2();
-                item.twist = cone->getTwistSpan();
-                item.limitBias = cone->getBiasFactor();
-            } else if (const auto* hinge = dynamic_cast<const btHingeConstraint*>(native)) {
-                item.kind = BenchJoint::Kind::Hinge;
-                inA = hinge->getAFrame();
-                inB = hinge->getBFrame();
-                item.lower = hinge->getLowerLimit();
-                item.upper = hinge->getUpperLimit();
-                item.limitBias = hinge->getLimitBiasFactor();
-            }
-            item.positionInA = ToGlm(inA.getOrigin());
-            item.rotationInA = ToGlm(inA.getRotation());
-            item.positionInB = ToGlm(inB.getOrigin());
-            item.rotationInB = ToGlm(inB.getRotation());
-            scene.joints.push_back(item);
-        }
-    }
-    for (size_t v = 0; v < volumes_.size(); ++v) {
-        const Engine::BoxCollider& box = *volumes_[v].Get();
-        BenchTrigger item;
-        item.position = box.GetTransform().TransformPoint(box.Center());
-        item.rotation = box.GetTransform().Rotation();
-        item.size = box.Size();
-        item.group = static_cast<int>(v / (volumes_.size() / 2));
-        scene.triggers.push_back(item);
-    }
-    return scene;
+    const std::array<const Engine::RagdollController*, 2> ragdolls = {ragdolls_[0].Get(),
+                                                                      ragdolls_[1].Get()};
+    return RagdollSceneMirror::Describe(ragdolls, Volumes());
 }
 
 void RagdollBenchFighters::MirrorInto(BareBulletScene& bare) const {
-    size_t index = 0;
-    for (const auto& ragdoll : ragdolls_) {
-        for (const Engine::Rigidbody* body : ragdoll->Rigidbodies()) {
-            const btRigidBody& native = *body->NativeBody();
-            const btTransform& pose = native.getCenterOfMassTransform();
-            bare.PlaceBody(index++, ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()),
-                           ToGlm(native.getLinearVelocity()), ToGlm(native.getAngularVelocity()));
-        }
+    const std::array<const Engine::RagdollController*, 2> ragdolls = {ragdolls_[0].Get(),
+                                                                      ragdolls_[1].Get()};
+    RagdollSceneMirror::Mirror(ragdolls, Volumes(), bare);
+}
+
+std::vector<const Engine::Collider*> RagdollBenchFighters::Volumes() const {
+    std::vector<const Engine::Collider*> volumes;
+    for (const auto& volume : volumes_) {
+        volumes.push_back(volume.Get());
     }
-    for (size_t v = 0; v < volumes_.size(); ++v) {
-        const Engine::BoxCollider& box = *volumes_[v].Get();
-        bare.PlaceTrigger(v, box.GetTransform().TransformPoint(box.Center()),
-                          box.GetTransform().Rotation());
-    }
+    return volumes;
 }
 
 bool RagdollBenchFighters::Sane() const {

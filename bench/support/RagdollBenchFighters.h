@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 
 namespace Engine {
+class Collider;
 class Application;
 class BoxCollider;
 class Component;
@@ -53,6 +54,7 @@ public:
 
 private:
     void Script();
+    std::vector<const Engine::Collider*> Volumes() const;
 
     std::array<Engine::Ref<Engine::RagdollController>, 2> ragdolls_;
     std::vector<Engine::Ref<Engine::BoxCollider>> volumes_;

@@ -312,7 +312,10 @@ void Fighter::FixedUpdate() {
     if (attackDuration > 0.0f) {
         if (moveCoolDown > 0.0f) {
             const float speed = close ? std::min(hSpeed, 0.0f) : hSpeed;
-            transform.Position(transform.Position() + facing * deltaTime * speed);
+            // The last step covers only what is left of the move, so that a duration the step
+            // does not divide still ends exactly at the (clamped) destination.
+            const float moveTime = std::min(deltaTime, moveCoolDown);
+            transform.Position(transform.Position() + facing * moveTime * speed);
             moveCoolDown -= deltaTime;
         } else {
             hSpeed = 0.0f;
@@ -403,7 +406,9 @@ void Fighter::Hurt(float amount, bool knockdown) {
         if (FightCam* camera = FightCam::Instance(); camera != nullptr) {
             camera->active = false;
         }
-        if (FightInput* input = FightInput::Instance(); input != nullptr) {
+        // One report per fight: a knock-out after the fight has ended (a projectile still in
+        // flight, a fallen fighter struck again) reports nothing more.
+        if (FightInput* input = FightInput::Instance(); input != nullptr && FightRunning()) {
             input->SendReport();
         }
         if (GameManager* game = GameManager::Instance(); game != nullptr) {
@@ -491,7 +496,7 @@ void Fighter::OnAnimatorIK(int) {
     }
     const Engine::SceneObject* head = other->Head.Get();
     const glm::vec3 target =
-        head != nullptr ? head->GetTransform().Position() : other->OpponentPos();
+        head != nullptr ? head->GetTransform().Position() : other->GetTransform().Position();
     character->SetIKPosition(Engine::AvatarIKGoal::RightHand, target);
     character->SetIKPositionWeight(Engine::AvatarIKGoal::RightHand, rightHandIk);
     character->SetIKPosition(Engine::AvatarIKGoal::LeftFoot, target - Up * 0.1f);

@@ -172,6 +172,11 @@ void GameManager::Start() {
     DropInvalidIndices(save.fightingStyles, allFightingStyles.size(), "fighting styles");
     DropInvalidIndices(save.purchasedStyle, allFightingStyles.size(), "bought styles");
     DropInvalidIndices(save.powerUps, allPowerups.size(), "power-ups");
+    if (!std::isfinite(save.appClosedTime) || save.appClosedTime < 0.0) {
+        // Repaired in the record itself, so that the next save writes a time again.
+        Engine::Log::Warning("GameManager: the saved quit time is not a time; taken as never");
+        save.appClosedTime = 0.0;
+    }
 
     if (Menus::ShopMenu* shopMenu = shop_.Get(); shopMenu != nullptr) {
         shopMenu->InitShopController();
@@ -204,12 +209,9 @@ Engine::Routine GameManager::Splash() {
         screens != nullptr && screens->SplashScreen() != nullptr) {
         screens->SplashScreen()->Hide();
     }
-    double closed = save.appClosedTime;
-    if (!std::isfinite(closed) || closed < 0.0) {
-        Engine::Log::Warning("GameManager: the saved quit time is not a time; taken as never");
-        closed = 0.0;
-    }
-    hoursOut_ = static_cast<float>(std::max(0.0, SecondsSinceYearOne() - closed) / 3600.0);
+    // A quit time in the future (a clock set back) counts as no time away.
+    hoursOut_ =
+        static_cast<float>(std::max(0.0, SecondsSinceYearOne() - save.appClosedTime) / 3600.0);
     RunLevelLoad();
 }
 
@@ -537,6 +539,7 @@ void GameManager::OffScreenDeathEvent(int count) {
 }
 
 void GameManager::OnApplicationQuit() {
+    Singleton<GameManager>::OnApplicationQuit();
     save.appClosedTime = SecondsSinceYearOne();
     Save();
 }

@@ -107,7 +107,7 @@ TEST_F(GameSceneTest, AScriptedFightHashesToTheSameStateEveryRun) {
             hash.Add(p.z);
         }
     }
-    constexpr uint64_t expected = 11903531209240467552ull;
+    constexpr uint64_t expected = 7992757317163700177ull;
     EXPECT_EQ(hash.Value(), expected) << "state hash " << hash.Value();
 }
 
