@@ -18,8 +18,9 @@ void PlayNavigation() {
 
 }  // namespace
 
-void SettingsMenu::OnEnable() {
-    Menu::OnEnable();
+void SettingsMenu::Start() {
+    // Start, not the enable hook: the toggles beneath wake after this menu is first enabled,
+    // and a toggle takes listeners only once it has found its button.
     if (listening_) {
         return;
     }

@@ -23,7 +23,7 @@ public:
     void UpdateHapticsToggle(bool haptics);
 
 protected:
-    void OnEnable() override;
+    void Start() override;
 
 private:
     bool listening_ = false;

@@ -122,18 +122,6 @@ Menus::SettingsMenu& CornerScreensBuilder::BuildSettings(Engine::Transform& canv
     screen.gdprBtn = gdpr;
     MenuWidgets::FinishScreen(screen, frame, nullptr, nullptr);
 
-    // The settings screen connects its switches when it is first enabled, through the buttons
-    // the switches find in their own creation hook. An object's components wake before its
-    // children, so a settings screen enabled with its object would find switches without
-    // buttons yet, and stay deaf. It therefore starts disabled and is enabled once its object
-    // has been shown, when the switches are awake; from then on it is enabled as usual.
-    screen.Enabled(false);
-    const Engine::Ref<Menus::SettingsMenu> settings(screen);
-    screen.OnShowEndEvent.AddListener([settings] {
-        if (Menus::SettingsMenu* menu = settings.Get(); menu != nullptr && !menu->Enabled()) {
-            menu->Enabled(true);
-        }
-    });
     return screen;
 }
 

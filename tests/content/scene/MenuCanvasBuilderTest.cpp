@@ -228,8 +228,12 @@ TEST_F(MenuCanvasTest, TheSettingsScreenHearsItsSwitchesOnceShown) {
     // As the game flow does at start: shown and hidden at once, to initialise it.
     settings.ShowImmediately();
     settings.HideImmediately();
+    // Then shown for a frame (the start menu shows it): the screen connects its switches once.
     settings.ShowImmediately();
+    Frames(1);
     settings.HideImmediately();
+    settings.ShowImmediately();
+    Frames(1);
     // Each switch's click reaches its own bounce and the settings screen, once each.
     for (const Engine::Ref<Menus::JuicyButton>& control :
          {Engine::Ref<Menus::JuicyButton>(settings.muteToggle),
