@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Game/Attack.h"
+#include "game/Game/AttackItem.h"
 
 namespace Game {
 
@@ -19,15 +20,7 @@ void AttackButton::Initialize(const Attack* value, bool tuto) {
     if (attack == nullptr) {
         return;
     }
-    if (Engine::Image* picture = icon.Get(); picture != nullptr) {
-        picture->Sprite(attack->icon);
-    }
-    if (Engine::Text* label = attackName.Get(); label != nullptr) {
-        label->SetText(attack->AttackName);
-    }
-    if (Engine::Image* background = colorBG.Get(); background != nullptr) {
-        background->Color(attack->buttonColor);
-    }
+    AttackItem::Present(*attack, icon.Get(), attackName.Get(), colorBG.Get());
     if (tuto) {
         if (Engine::SceneObject* hint = tutoUi.Get(); hint != nullptr) {
             hint->SetActive(true);

@@ -7,17 +7,21 @@
 namespace Game {
 
 void AttackItem::Initialize(const Attack* attack) {
-    if (attack == nullptr) {
-        return;
+    if (attack != nullptr) {
+        Present(*attack, icon.Get(), attackName.Get(), colorBG.Get());
     }
-    if (Engine::Image* picture = icon.Get(); picture != nullptr) {
-        picture->Sprite(attack->icon);
+}
+
+void AttackItem::Present(const Attack& attack, Engine::Image* icon, Engine::Text* name,
+                         Engine::Image* background) {
+    if (icon != nullptr) {
+        icon->Sprite(attack.icon);
     }
-    if (Engine::Text* label = attackName.Get(); label != nullptr) {
-        label->SetText(attack->AttackName);
+    if (name != nullptr) {
+        name->SetText(attack.AttackName);
     }
-    if (Engine::Image* background = colorBG.Get(); background != nullptr) {
-        background->Color(attack->buttonColor);
+    if (background != nullptr) {
+        background->Color(attack.buttonColor);
     }
 }
 

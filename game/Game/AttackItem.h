@@ -20,6 +20,10 @@ public:
     Engine::Ref<Engine::Image> colorBG;
 
     void Initialize(const Attack* attack);
+
+    // Shows `attack` on a view's parts (any may be null): icon, name and background colour.
+    static void Present(const Attack& attack, Engine::Image* icon, Engine::Text* name,
+                        Engine::Image* background);
 };
 
 }  // namespace Game
