@@ -79,6 +79,27 @@ void DropInvalidIndices(std::vector<int>& indices, size_t count, const char* wha
     }
 }
 
+// The save's coin-purchase counter of a shop slot; null for the body and unknown slots.
+template <class Save>
+auto ShopCounter(Save& save, SkinTypes type) -> decltype(&save.shopHatsCurrencyPurchaseCount) {
+    switch (type) {
+        case SkinTypes::Hat:
+            return &save.shopHatsCurrencyPurchaseCount;
+        case SkinTypes::Shirt:
+            return &save.shopShirtsCurrencyPurchaseCount;
+        case SkinTypes::Pants:
+            return &save.shopPantsCurrencyPurchaseCount;
+        case SkinTypes::Gloves:
+            return &save.shopGlovesCurrencyPurchaseCount;
+        case SkinTypes::Belt:
+            return &save.shopBeltsCurrencyPurchaseCount;
+        case SkinTypes::Shoes:
+            return &save.shopShoesCurrencyPurchaseCount;
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 // --- Properties
@@ -417,32 +438,13 @@ void GameManager::SetCasino(bool value) {
     Save();
 }
 
-int* GameManager::ShopCounter(SkinTypes type) {
-    switch (type) {
-        case SkinTypes::Hat:
-            return &save.shopHatsCurrencyPurchaseCount;
-        case SkinTypes::Shirt:
-            return &save.shopShirtsCurrencyPurchaseCount;
-        case SkinTypes::Pants:
-            return &save.shopPantsCurrencyPurchaseCount;
-        case SkinTypes::Gloves:
-            return &save.shopGlovesCurrencyPurchaseCount;
-        case SkinTypes::Belt:
-            return &save.shopBeltsCurrencyPurchaseCount;
-        case SkinTypes::Shoes:
-            return &save.shopShoesCurrencyPurchaseCount;
-        default:
-            return nullptr;
-    }
-}
-
 int GameManager::GetShopCurrencyPurchaseCount(SkinTypes type) const {
-    const int* counter = const_cast<GameManager*>(this)->ShopCounter(type);
+    const int* counter = ShopCounter(save, type);
     return counter != nullptr ? *counter : 0;
 }
 
 void GameManager::IncrementShopCurrencyPurchaseCount(SkinTypes type) {
-    if (int* counter = ShopCounter(type); counter != nullptr) {
+    if (int* counter = ShopCounter(save, type); counter != nullptr) {
         ++*counter;
         Save();
     }

@@ -124,7 +124,6 @@ private:
     std::vector<const FightingStyle*> StylesAt(const std::vector<int>& indices,
                                                const std::vector<const FightingStyle*>& list,
                                                const char* what) const;
-    int* ShopCounter(SkinTypes type);
 
     std::shared_ptr<ZandorTools::PivraManager::ILevel> level_;
     float hoursOut_ = 0.0f;
