@@ -4,6 +4,7 @@
 #include <ctime>
 #include <unordered_map>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "zandortools/Core/DesignPatterns/Datastores/GuidGenerator.h"
 
@@ -84,7 +85,10 @@ AssetWithId::~AssetWithId() {
     if (tracked == tracking.objectToString.end()) {
         return;
     }
-    Engine::Log::Warning("Unexpected object destroyed. " + internalId);
+    // Assets go with the application's registry when it shuts down: that is expected.
+    if (Engine::Application::CurrentOrNull() != nullptr) {
+        Engine::Log::Warning("Unexpected object destroyed. " + internalId);
+    }
     for (const std::string* key : {&tracked->second, &internalId}) {
         const auto entry = tracking.stringToObject.find(*key);
         if (entry != tracking.stringToObject.end() && entry->second.asset == this) {
