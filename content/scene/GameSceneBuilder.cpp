@@ -37,8 +37,8 @@ namespace Content {
 namespace {
 
 // Vertical field of view of the fight camera: narrow, so that the fighters fill a portrait
-// screen from the rig's side distance of 10–15 m.
-constexpr float FightFieldOfView = 26.0f;
+// screen from the rig's side distance of 10–15 m with room for them to move.
+constexpr float FightFieldOfView = 32.0f;
 
 // A named view of the camera manager, looking from `position` at `target`.
 ZandorTools::CameraManager::ManagedVirtualCamera& View(const char* name, Engine::Transform* parent,
