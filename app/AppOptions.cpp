@@ -18,14 +18,18 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string UsageText() {
     return "usage: fighter [--headless] [--levels N] [--seed S] [--data-dir D] [--content-dir C]\n"
-           "               [--screenshot FILE] [--frame N] [--screenshot-info FILE]\n"
-           "  --headless      run without a window; a bot plays and reports each level\n"
-           "  --levels N      levels the headless bot plays (default 3)\n"
+           "               [--report FILE] [--bot] [--screenshot FILE] [--frame N]\n"
+           "               [--screenshot-info FILE]\n"
+           "  --headless      run without a window; a bot plays and reports each fight\n"
+           "  --levels N      fights the headless bot plays (default 3)\n"
            "  --seed S        seed of the game's random source (default 1)\n"
            "  --data-dir D    where progress is saved (default $FIGHTER_DATA_DIR or the XDG data\n"
            "                  home)\n"
            "  --content-dir C folder of the game's authored content\n"
-           "  --screenshot F  window mode: write a PNG of frame N (see --frame) to F, then exit\n"
+           "  --report F      write the fights' report to F (JSON) when the run ends\n"
+           "  --bot           window mode: the bot plays (keys and the mouse still work)\n"
+           "  --screenshot F  window mode: write a PNG of frame N (see --frame) to F, then exit;\n"
+           "                  the bot plays on a fixed 1/60 s step\n"
            "  --frame N       window mode: the frame to capture and end after (default 120 with\n"
            "                  a screenshot; without one, the window runs N frames)\n"
            "  --screenshot-info F\n"
@@ -46,6 +50,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
         };
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--bot") {
+            options.bot = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--levels" || argument == "--seed" || argument == "--frame") {
@@ -67,13 +73,19 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
                 return std::nullopt;
             }
         } else if (argument == "--data-dir" || argument == "--content-dir" ||
-                   argument == "--screenshot" || argument == "--screenshot-info") {
+                   argument == "--report" || argument == "--screenshot" ||
+                   argument == "--screenshot-info") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
             }
+            if (text->empty()) {
+                std::fprintf(stderr, "fighter: %s needs a non-empty value\n", argument.c_str());
+                return std::nullopt;
+            }
             (argument == "--data-dir"          ? options.dataDir
              : argument == "--content-dir"     ? options.contentDir
+             : argument == "--report"          ? options.report
              : argument == "--screenshot-info" ? options.screenshotInfo
                                                : options.screenshot) = *text;
         } else {

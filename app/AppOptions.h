@@ -10,18 +10,28 @@ namespace App {
 // The command line of the game executable.
 struct AppOptions {
     bool headless = false;
+    // Headless: the fights the bot plays before the run ends (default 3).
     int levels = 3;
     uint64_t seed = 1;
     std::string dataDir;     // empty: the default persistent data directory
     std::string contentDir;  // empty: the content folder of the build
+    // Where the fights' report is written as JSON when the run ends (empty: not written).
+    std::string report;
+    // Window mode: the bot plays (a screenshot run always has it play).
+    bool bot = false;
     std::string screenshot;  // window mode: PNG of frame `frame` as presented
     // Window mode: the frame (counted from 1) after whose present the screenshot is written and
     // the program exits; 0 means frame DefaultScreenshotFrame with --screenshot, else no limit.
     uint64_t frame = 0;
     // Window mode: a JSON file beside the screenshot with the screen positions of the fighters'
-    // bones and of the widgets' rectangles at that frame.
+    // bodies and of the widgets' rectangles at that frame.
     std::string screenshotInfo;
     bool help = false;
+
+    // A screenshot run: the fixed step and the bot, so frame N always shows the same picture.
+    bool Capturing() const { return !screenshot.empty() || !screenshotInfo.empty(); }
+    // Whether the bot plays in the window.
+    bool BotPlays() const { return bot || Capturing(); }
 
     static constexpr uint64_t DefaultScreenshotFrame = 120;
     // The frame a window run ends after (0: when the window is closed).
@@ -29,7 +39,7 @@ struct AppOptions {
         if (frame > 0) {
             return frame;
         }
-        return screenshot.empty() && screenshotInfo.empty() ? 0 : DefaultScreenshotFrame;
+        return Capturing() ? DefaultScreenshotFrame : 0;
     }
 };
 

@@ -1,46 +1,62 @@
 #include "app/HeadlessMode.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "app/EngineSetup.h"
-#include "app/EngineShowcase.h"
+#include "app/FightReport.h"
+#include "app/GameBot.h"
+#include "app/GameSession.h"
 #include "app/ProcessStats.h"
-#include "app/Sandbox.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenSizeSync.h"
 
 namespace App {
 
-namespace {
-
-constexpr double kSandboxSeconds = 12.0;
-
-int RunSandbox(const AppOptions& options) {
-    auto app = StartEngine(options);
-    Engine::ScreenSizeSync::Install();
-    std::printf("Sandbox, headless on the manual clock: two ragdoll fighters spar for %.0f s\n",
-                kSandboxSeconds);
-    Sandbox sandbox = Sandbox::Build();
-    for (int second = 3; second <= static_cast<int>(kSandboxSeconds); second += 3) {
-        app->RunFor(3.0);
-        std::printf("  [%5.1fs] %s\n", Engine::Time::GameTime(), sandbox.Summary().c_str());
-    }
-    std::printf("Sandbox ran %llu frames; resident memory %.1f MB (peak %.1f MB)\n",
-                static_cast<unsigned long long>(Engine::Time::FrameCount()),
-                ProcessStats::ResidentMegabytes(), ProcessStats::PeakResidentMegabytes());
-    app->Quit();
-    return 0;
-}
-
-}  // namespace
-
 int RunHeadless(const AppOptions& options) {
-    if (!options.screenshot.empty() || !options.screenshotInfo.empty()) {
+    if (options.Capturing()) {
         std::printf("Screenshots need a window; none is written headless\n");
     }
-    const int showcase = RunEngineShowcase(options);
-    const int sandbox = RunSandbox(options);
-    return showcase != 0 ? showcase : sandbox;
+    const auto start = std::chrono::steady_clock::now();
+    auto app = StartEngine(options);
+    // The cameras and the interface take the Screen's size, as they would from a window.
+    Engine::ScreenSizeSync::Install();
+    std::printf("Headless on the manual clock: the bot plays %d fight%s (seed %llu)\n",
+                options.levels, options.levels == 1 ? "" : "s",
+                static_cast<unsigned long long>(options.seed));
+    GameSession session;
+    FightReport report;
+    GameBot bot(options.seed);
+
+    const auto wanted = static_cast<size_t>(options.levels);
+    // The clock's own time, not the scaled game time: a time scale stuck at 0 must end too.
+    const double limit = StuckSecondsPerFight * static_cast<double>(options.levels);
+    bool stuck = false;
+    // One frame at least, so the game has started before it is told to quit.
+    do {
+        if (Engine::Time::FrameCount() > 0 && Engine::Time::UnscaledTime() >= limit) {
+            stuck = true;
+            break;
+        }
+        app->Frame();
+        report.Poll();
+        bot.Tick();
+    } while (report.Fights().size() < wanted && !app->IsQuitting());
+    const double realSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (stuck) {
+        std::printf("stuck: %zu of %d fights ended in %.0f s of game time; giving up\n",
+                    report.Fights().size(), options.levels, Engine::Time::UnscaledTime());
+    }
+    std::printf("%s\n", report.Summary(realSeconds).c_str());
+    const bool written = report.WriteJson(options.report, realSeconds);
+    std::printf("%llu frames, %d bot taps; resident memory %.1f MB (peak %.1f MB)\n",
+                static_cast<unsigned long long>(Engine::Time::FrameCount()), bot.Taps(),
+                ProcessStats::ResidentMegabytes(), ProcessStats::PeakResidentMegabytes());
+    app->Quit();
+    // The scene refers to the session's content: it goes first, with the Application.
+    app.reset();
+    return stuck || !written ? 1 : 0;
 }
 
 }  // namespace App

@@ -4,9 +4,16 @@
 
 namespace App {
 
-// Runs without a window, as fast as the CPU allows on the manual clock: first the engine
-// showcase, then the sandbox scene for a few seconds of game time with null back ends (the
-// autopilot plays), printing what happened. Returns the exit code.
+// Plays the game without a window, as fast as the CPU allows on the manual clock (1/60 s per
+// frame) with null back ends: the bot plays the game scene through its real screens until
+// `options.levels` fights have ended, printing a line per fight and the run's summary, and
+// writing the report to `options.report` when one is named. A run that has not finished after
+// StuckSecondsPerFight of game time per fight asked for stops with a line saying so.
+//
+// Returns the exit code: 0, or 1 for a stuck run or a report that could not be written.
 int RunHeadless(const AppOptions& options);
+
+// Game seconds a headless run allows for each fight it was asked to play.
+inline constexpr double StuckSecondsPerFight = 300.0;
 
 }  // namespace App

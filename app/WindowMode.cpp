@@ -2,20 +2,47 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/EngineSetup.h"
+#include "app/FightReport.h"
+#include "app/GameBot.h"
+#include "app/GameKeys.h"
+#include "app/GameSession.h"
 #include "app/ProcessStats.h"
-#include "app/Sandbox.h"
+#include "app/ScreenshotInfo.h"
+#include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DesktopHaptics.h"
 #include "engine/render/gl/WindowSystem.h"
 
 namespace App {
 
 namespace {
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void InstallRumble() {
+    Engine::DesktopHaptics::SetRumbleHook([](const Engine::RumbleCommand& command) {
+        if (Engine::WindowSystem* window = Engine::WindowSystem::Find(); window != nullptr) {
+            window->Rumble(command.lowFrequency, command.highFrequency, command.seconds);
+        }
+    });
+}
+
+void PrintFrameStats(const Engine::WindowSystem::FrameStats& stats) {
+    if (stats.presented <= 1) {
+        return;
+    }
+    const double frames = static_cast<double>(stats.presented - 1);
+    std::printf(
+        "%llu frames presented: %.2f ms per frame, %.2f ms busy and %.2f ms of CPU per "
+        "frame; resident memory %.1f MB (peak %.1f MB)\n",
+        static_cast<unsigned long long>(stats.presented), stats.presentSeconds * 1000.0 / frames,
+        stats.busySeconds * 1000.0 / frames, stats.cpuSeconds * 1000.0 / frames,
+        ProcessStats::ResidentMegabytes(), ProcessStats::PeakResidentMegabytes());
 }
 
 }  // namespace
@@ -23,9 +50,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point launch,
                int& exitCode) {
     const uint64_t lastFrame = options.LastFrame();
-    const bool capture = !options.screenshot.empty() || !options.screenshotInfo.empty();
-    // A screenshot run steps a fixed 1/60 s per frame, so frame N always shows the same moment
-    // of the match; a played run follows the wall clock.
+    const bool capture = options.Capturing();
     std::unique_ptr<Engine::IClock> clock;
     if (capture) {
         clock = std::make_unique<Engine::ManualClock>(1.0 / 60.0);
@@ -44,20 +69,28 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
         return false;
     }
     Engine::Log::Info("Window: " + window->Driver());
+    // The pad's motors and the keys, next to the window (the headless mode has neither).
+    InstallRumble();
+    app->GetSystem<GameKeys>();
 
-    // ---- Sound: the SDL audio device system is installed here, next to the window. ----
+    GameSession session;
+    FightReport report;
+    std::optional<GameBot> bot;
+    if (options.BotPlays()) {
+        bot.emplace(options.seed);
+    }
 
-    Sandbox sandbox = Sandbox::Build();
     bool ok = true;
+    bool soundOpen = false;
     window->afterPresent = [&](uint64_t frame) {
         if (frame == 1) {
-            std::printf("first frame after %.0f ms\n", MillisecondsSince(launch));
+            std::printf("first frame after %.0f ms\n", SecondsSince(launch) * 1000.0);
         }
         if (lastFrame == 0 || frame < lastFrame) {
             return;
         }
         if (!options.screenshotInfo.empty()) {
-            ok = sandbox.WriteScreenshotInfo(options.screenshotInfo, frame) && ok;
+            ok = ScreenshotInfo::Write(options.screenshotInfo, frame) && ok;
         }
         if (!options.screenshot.empty()) {
             ok = window->CaptureWritten() && ok;
@@ -73,19 +106,27 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
     }
     while (!app->IsQuitting()) {
         app->Frame();
+        if (!soundOpen) {
+            // The sound card once the first frame is up: opening it takes a tenth of a second
+            // or more (longer where no device answers), which the first picture need not wait
+            // for; a sound started in the first frame is mixed from the second on. It closes
+            // only its own part of SDL, never SDL as a whole: SDL's video stays up until the
+            // process ends, or the OpenGL driver would be unloaded with memory it still holds
+            // (see SdlWindow's destructor).
+            app->GetSystem<Engine::SdlAudioDevice>();
+            soundOpen = true;
+        }
+        report.Poll();
+        if (bot) {
+            bot->Tick();
+        }
     }
-    const Engine::WindowSystem::FrameStats stats = window->Stats();
-    if (stats.presented > 1) {
-        const double frames = static_cast<double>(stats.presented - 1);
-        std::printf(
-            "%llu frames presented: %.2f ms per frame, %.2f ms busy and %.2f ms of CPU per "
-            "frame; resident memory %.1f MB (peak %.1f MB)\n",
-            static_cast<unsigned long long>(stats.presented),
-            stats.presentSeconds * 1000.0 / frames, stats.busySeconds * 1000.0 / frames,
-            stats.cpuSeconds * 1000.0 / frames, ProcessStats::ResidentMegabytes(),
-            ProcessStats::PeakResidentMegabytes());
-    }
-    std::printf("%s\n", sandbox.Summary().c_str());
+    PrintFrameStats(window->Stats());
+    const double seconds = SecondsSince(launch);
+    std::printf("%s\n", report.Summary(seconds).c_str());
+    ok = report.WriteJson(options.report, seconds) && ok;
+    // The scene refers to the session's content: it goes first, with the Application.
+    app.reset();
     exitCode = ok ? 0 : 1;
     return true;
 }

@@ -6,11 +6,16 @@
 
 namespace App {
 
-// Plays the scene in a window: the real clock (or, for a screenshot run, one frame of 1/60 s per
-// frame so a given frame always shows the same moment), the SDL/OpenGL back ends, until the
-// window closes, Escape is pressed, or the frame options say to stop. Prints "first frame after
-// N ms" (from `launch`) when the first frame is presented, and the frame times and memory when it
-// ends.
+// Plays the game scene in a window: the SDL/OpenGL back ends, the sound card, gamepad rumble
+// for the haptics, the mouse and touches on the interface and the keys of GameKeys; the bot
+// too with --bot. A played run follows the real clock until the window closes, Escape is
+// pressed or the frame options say to stop. A screenshot run (--screenshot or
+// --screenshot-info) steps a fixed 1/60 s per frame with the bot playing, so frame N always
+// shows the same moment of the same game, writes the PNG and its sidecar (see ScreenshotInfo)
+// after frame N is presented, and exits.
+//
+// Prints "first frame after N ms" (from `launch`) when the first frame is presented, a line
+// per fight, and the frame times, the memory and the fights' summary when it ends.
 //
 // Returns false without running anything when no window can be opened (the caller runs
 // headless instead); otherwise sets `exitCode`.

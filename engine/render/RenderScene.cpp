@@ -30,20 +30,29 @@ void RenderScene::Collect() {
             component->IsPendingDestroy()) {
             continue;
         }
-        if (auto* mesh = dynamic_cast<MeshRenderer*>(component); mesh != nullptr) {
-            meshes_.push_back(mesh);
-        } else if (auto* shadow = dynamic_cast<BlobShadow*>(component); shadow != nullptr) {
-            shadows_.push_back(shadow);
-        } else if (auto* particles = dynamic_cast<ParticleSystem*>(component);
-                   particles != nullptr) {
-            particles_.push_back(particles);
-        } else if (auto* line = dynamic_cast<LineRenderer*>(component); line != nullptr) {
-            lines_.push_back(line);
-        } else if (auto* camera = dynamic_cast<Camera*>(component); camera != nullptr) {
-            cameras_.push_back(camera);
-        } else if (auto* light = dynamic_cast<Light*>(component);
-                   light != nullptr && sun_ == nullptr) {
-            sun_ = light;
+        switch (kinds_.Of(*component)) {
+            case RenderKindTable::Kind::Mesh:
+                meshes_.push_back(static_cast<MeshRenderer*>(component));
+                break;
+            case RenderKindTable::Kind::Shadow:
+                shadows_.push_back(static_cast<BlobShadow*>(component));
+                break;
+            case RenderKindTable::Kind::Particles:
+                particles_.push_back(static_cast<ParticleSystem*>(component));
+                break;
+            case RenderKindTable::Kind::Line:
+                lines_.push_back(static_cast<LineRenderer*>(component));
+                break;
+            case RenderKindTable::Kind::Camera:
+                cameras_.push_back(static_cast<Camera*>(component));
+                break;
+            case RenderKindTable::Kind::Light:
+                if (sun_ == nullptr) {
+                    sun_ = static_cast<const Light*>(component);
+                }
+                break;
+            case RenderKindTable::Kind::Other:
+                break;
         }
     }
     // Texture targets first, so that the screen's cameras (and the UI) can show what they

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/RenderKindTable.h"
+
 namespace Engine {
 
 class BlobShadow;
@@ -53,6 +55,7 @@ private:
     std::vector<LineRenderer*> lines_;
     std::vector<Camera*> cameras_;
     const Light* sun_ = nullptr;
+    RenderKindTable kinds_;
 };
 
 }  // namespace Engine

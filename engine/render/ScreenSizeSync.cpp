@@ -13,23 +13,29 @@ void ScreenSizeSync::Install() {
     }
 }
 
-void ScreenSizeSync::Apply() {
+void ScreenSizeSync::Apply(bool everyCamera) {
     Application* app = Application::CurrentOrNull();
     if (app == nullptr) {
         return;
     }
     const int width = Screen::Width();
     const int height = Screen::Height();
-    if (width != uiWidth_ || height != uiHeight_) {
+    const bool changed = width != uiWidth_ || height != uiHeight_;
+    if (changed) {
         uiWidth_ = width;
         uiHeight_ = height;
         UiSystem::Get().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     }
+    if (!changed && !everyCamera) {
+        return;
+    }
     // Cameras keep their own copy of the size; setting it is cheap, and walking the list
     // catches cameras created since the last pass.
     for (Component* component : app->ComponentsInOrder()) {
-        if (auto* camera = dynamic_cast<Camera*>(component);
-            camera != nullptr && camera->targetTexture == nullptr) {
+        if (component == nullptr || kinds_.Of(*component) != RenderKindTable::Kind::Camera) {
+            continue;
+        }
+        if (auto* camera = static_cast<Camera*>(component); camera->targetTexture == nullptr) {
             camera->PixelSize(width, height);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/RenderKindTable.h"
 
 namespace Engine {
 
@@ -8,22 +9,26 @@ namespace Engine {
 // when it changes) and the pixel size of every camera that draws to the screen. It runs at the
 // start of the Input and Render stages, before the UI's own passes, so a window resized
 // between two frames is laid out, hit tested and drawn at its new size in the very next frame,
-// and a camera created during a frame gets the size before it draws.
+// and a camera created during a frame gets the size before it draws. The cameras are found by
+// a walk over every component, so the Input stage walks only when the size has changed (the
+// Render stage's walk, every frame, catches the new cameras).
 class ScreenSizeSync final : public EngineSystem {
 public:
     // Before the InputSystem and the UiSystem (both −1000).
     int StageOrder() const override { return -1100; }
-    void Input() override { Apply(); }
-    void Render() override { Apply(); }
+    void Input() override { Apply(false); }
+    void Render() override { Apply(true); }
 
     // Makes sure the running Application (if any) has one.
     static void Install();
-    // Applies the Screen's size now.
-    void Apply();
+    // Applies the Screen's size now: to the UI when it changed, and to the cameras when it
+    // changed or `everyCamera` (which also reaches cameras made since the last pass).
+    void Apply(bool everyCamera = true);
 
 private:
     int uiWidth_ = 0;
     int uiHeight_ = 0;
+    RenderKindTable kinds_;
 };
 
 }  // namespace Engine

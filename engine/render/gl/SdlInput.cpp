@@ -208,17 +208,20 @@ void SdlInput::CloseGamepad(SDL_JoystickID instance) {
     }
 }
 
-bool SdlInput::Rumble(float strength, float seconds) {
-    if (gamepads_.empty() || !std::isfinite(strength) || !std::isfinite(seconds) ||
-        seconds <= 0.0f) {
+bool SdlInput::Rumble(float lowFrequency, float highFrequency, float seconds) {
+    if (gamepads_.empty() || !std::isfinite(seconds) || seconds <= 0.0f) {
         return false;
     }
-    const auto motor =
-        static_cast<Uint16>(std::lround(std::clamp(strength, 0.0f, 1.0f) * 65535.0f));
+    auto motor = [](float strength) {
+        const float clamped = std::isfinite(strength) ? std::clamp(strength, 0.0f, 1.0f) : 0.0f;
+        return static_cast<Uint16>(std::lround(clamped * 65535.0f));
+    };
     const auto milliseconds = static_cast<Uint32>(std::lround(std::min(seconds, 10.0f) * 1000.0f));
     bool any = false;
     for (SDL_GameController* pad : gamepads_) {
-        any = SDL_GameControllerRumble(pad, motor, motor, milliseconds) == 0 || any;
+        any = SDL_GameControllerRumble(pad, motor(lowFrequency), motor(highFrequency),
+                                       milliseconds) == 0 ||
+              any;
     }
     return any;
 }

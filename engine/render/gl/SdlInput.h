@@ -33,9 +33,10 @@ public:
     // Handles every pending event. Allocates nothing unless a gamepad arrives.
     PumpResult Pump(SdlWindow& window);
 
-    // Rumbles every connected gamepad at `strength` (0..1, clamped) for `seconds` (at most
-    // 10 s). Returns whether a pad took it; without one it does nothing.
-    bool Rumble(float strength, float seconds);
+    // Rumbles every connected gamepad for `seconds` (at most 10 s), its low- and high-frequency
+    // motors at their strengths (0..1, clamped; a value that is not finite counts as 0). Returns
+    // whether a pad took it; without one it does nothing.
+    bool Rumble(float lowFrequency, float highFrequency, float seconds);
     size_t GamepadCount() const { return gamepads_.size(); }
 
 private:

@@ -148,17 +148,25 @@ void WindowSystem::Pace() {
         return;
     }
     // Where presenting does not wait for the display (no vsync, or a virtual display), the
-    // loop would spin; sleep out the rest of the frame's share instead.
-    const auto budget = std::chrono::duration<double>(1.0 / settings_.maxFramesPerSecond);
-    const auto next =
-        frameStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget);
-    if (std::chrono::steady_clock::now() < next) {
-        std::this_thread::sleep_until(next);
+    // loop would spin; sleep out the rest of the frame's share instead. Each frame's deadline
+    // is the last one's plus the share, so a sleep that wakes late is made up by the next
+    // frame instead of slowing every frame down; a frame that ends past its deadline (a slow
+    // frame, or a present that waited for the display) starts the count again from now
+    // rather than rushing the next frames to catch up.
+    const auto budget = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / settings_.maxFramesPerSecond));
+    const auto now = std::chrono::steady_clock::now();
+    const auto next = deadline_ + budget;
+    if (now >= next) {
+        deadline_ = now;
+        return;
     }
+    std::this_thread::sleep_until(next);
+    deadline_ = next;
 }
 
-bool WindowSystem::Rumble(float strength, float seconds) {
-    return input_ && input_->Rumble(strength, seconds);
+bool WindowSystem::Rumble(float lowFrequency, float highFrequency, float seconds) {
+    return input_ && input_->Rumble(lowFrequency, highFrequency, seconds);
 }
 
 void WindowSystem::Shutdown() {

@@ -66,8 +66,8 @@ public:
     // a screenshot run...).
     std::function<void(uint64_t frame)> afterPresent;
 
-    // Gamepad rumble (see SdlInput::Rumble); false without a pad.
-    bool Rumble(float strength, float seconds);
+    // Gamepad rumble, both motors' strengths 0..1 (see SdlInput::Rumble); false without a pad.
+    bool Rumble(float lowFrequency, float highFrequency, float seconds);
 
     const FrameStats& Stats() const { return stats_; }
     // "OpenGL <version> on <renderer> (<SDL video driver>)".
@@ -93,6 +93,8 @@ private:
 
     FrameStats stats_;
     std::chrono::steady_clock::time_point frameStart_{};
+    // When the last paced frame was due to end (see Pace).
+    std::chrono::steady_clock::time_point deadline_{};
     std::chrono::steady_clock::time_point firstPresent_{};
     double firstPresentCpu_ = 0.0;
 };

@@ -23,6 +23,9 @@ TEST(AppOptionsTest, DefaultsWithoutArguments) {
     EXPECT_EQ(options->seed, 1u);
     EXPECT_TRUE(options->dataDir.empty());
     EXPECT_TRUE(options->contentDir.empty());
+    EXPECT_TRUE(options->report.empty());
+    EXPECT_FALSE(options->bot);
+    EXPECT_FALSE(options->BotPlays());
     EXPECT_TRUE(options->screenshot.empty());
     EXPECT_TRUE(options->screenshotInfo.empty());
     EXPECT_EQ(options->frame, 0u);
@@ -32,21 +35,34 @@ TEST(AppOptionsTest, DefaultsWithoutArguments) {
 }
 
 TEST(AppOptionsTest, EveryOptionIsRead) {
-    const auto options = Parse({"--headless", "--levels", "7", "--seed", "42", "--data-dir",
-                                "/tmp/d", "--content-dir", "/tmp/c", "--screenshot", "shot.png",
-                                "--frame", "90", "--screenshot-info", "shot.json"});
+    const auto options =
+        Parse({"--headless", "--levels", "7", "--seed", "42", "--data-dir", "/tmp/d",
+               "--content-dir", "/tmp/c", "--report", "run.json", "--bot", "--screenshot",
+               "shot.png", "--frame", "90", "--screenshot-info", "shot.json"});
     ASSERT_TRUE(options.has_value());
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->levels, 7);
     EXPECT_EQ(options->seed, 42u);
     EXPECT_EQ(options->dataDir, "/tmp/d");
     EXPECT_EQ(options->contentDir, "/tmp/c");
+    EXPECT_EQ(options->report, "run.json");
+    EXPECT_TRUE(options->bot);
     EXPECT_EQ(options->screenshot, "shot.png");
     EXPECT_EQ(options->screenshotInfo, "shot.json");
     EXPECT_EQ(options->frame, 90u);
     EXPECT_EQ(options->LastFrame(), 90u);
     EXPECT_TRUE(Parse({"-h"})->help);
     EXPECT_TRUE(Parse({"--help"})->help);
+}
+
+// A screenshot must show the same picture every run: the bot plays it whether or not --bot was
+// given; a played window has the bot only when asked.
+TEST(AppOptionsTest, AScreenshotRunAlwaysHasTheBotPlay) {
+    EXPECT_TRUE(Parse({"--screenshot", "a.png"})->BotPlays());
+    EXPECT_TRUE(Parse({"--screenshot-info", "a.json"})->BotPlays());
+    EXPECT_TRUE(Parse({"--bot"})->BotPlays());
+    EXPECT_FALSE(Parse({"--frame", "5"})->BotPlays());
+    EXPECT_FALSE(Parse({"--report", "r.json"})->BotPlays());
 }
 
 TEST(AppOptionsTest, AScreenshotWithoutAFrameIsTakenAtTheDefaultFrame) {
@@ -78,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--levels", "-1"}, "negative levels"},
                       BadCommandLine{{"--seed", "abc"}, "a seed that is not a number"},
                       BadCommandLine{{"--screenshot-info"}, "a missing file name"},
+                      BadCommandLine{{"--report"}, "a report without a file name"},
+                      BadCommandLine{{"--report", ""}, "an empty report file name"},
+                      BadCommandLine{{"--data-dir", ""}, "an empty data folder"},
                       BadCommandLine{{"--fullscreen"}, "an unknown option"}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,9 @@
 
 namespace {
 
+using nlohmann::json;
+using Rgb = std::array<double, 3>;
+
 // Where the PNG decoder's pixels and the sidecar's screen points meet: the picture's rows run top
 // first, the screen's y up from the bottom.
 struct Picture {
@@ -25,12 +29,31 @@ struct Picture {
     int height = 0;
     std::vector<uint8_t> rgb;
 
-    std::array<int, 3> At(int x, int screenY) const {
+    Rgb At(int x, int screenY) const {
         x = std::clamp(x, 0, width - 1);
         const int row = std::clamp(height - 1 - screenY, 0, height - 1);
         const size_t at =
             (static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
-        return {rgb[at], rgb[at + 1], rgb[at + 2]};
+        return {static_cast<double>(rgb[at]), static_cast<double>(rgb[at + 1]),
+                static_cast<double>(rgb[at + 2])};
+    }
+    Rgb At(double x, double screenY) const {
+        return At(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(screenY)));
+    }
+    // The mean colour of the (2 radius + 1)² pixels around a point: what a textured surface
+    // shows overall.
+    Rgb MeanAround(double x, double y, int radius) const {
+        Rgb sum{};
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const Rgb c = At(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
+                for (size_t k = 0; k < 3; ++k) {
+                    sum[k] += c[k];
+                }
+            }
+        }
+        const double count = (2.0 * radius + 1.0) * (2.0 * radius + 1.0);
+        return {sum[0] / count, sum[1] / count, sum[2] / count};
     }
 };
 
@@ -47,244 +70,404 @@ bool Load(const std::filesystem::path& path, Picture& picture) {
     return true;
 }
 
+// A sidecar colour (0..1) in picture units (0..255).
+Rgb Expected(const json& color) {
+    return {color[0].get<double>() * 255.0, color[1].get<double>() * 255.0,
+            color[2].get<double>() * 255.0};
+}
+
+// Interface colours are drawn exactly (no light), up to rounding and blending.
+bool Near(const Rgb& seen, const Rgb& expected, double tolerance = 12.0) {
+    for (size_t k = 0; k < 3; ++k) {
+        if (std::abs(seen[k] - expected[k]) > tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A lit surface of colour `albedo`: the same colour up to the light's brightness. The best
+// brightness factor must be plausible and what is left after it small.
+bool LitAs(const Rgb& seen, const Rgb& albedo) {
+    const double norm = albedo[0] * albedo[0] + albedo[1] * albedo[1] + albedo[2] * albedo[2];
+    if (norm <= 0.0) {
+        return seen[0] + seen[1] + seen[2] < 60.0;
+    }
+    const double scale = (seen[0] * albedo[0] + seen[1] * albedo[1] + seen[2] * albedo[2]) / norm;
+    if (scale < 0.3 || scale > 1.6) {
+        return false;
+    }
+    for (size_t k = 0; k < 3; ++k) {
+        if (std::abs(seen[k] - scale * albedo[k]) > 22.0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+double Distance(const Rgb& a, const Rgb& b) {
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                     (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+struct Rect {
+    double x = 0.0;
+    double y = 0.0;
+    double w = 0.0;
+    double h = 0.0;
+
+    explicit Rect(const json& rect)
+        : x(rect[0].get<double>()),
+          y(rect[1].get<double>()),
+          w(rect[2].get<double>()),
+          h(rect[3].get<double>()) {}
+};
+
 bool HaveXvfbRun() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
 
-// One run of the game in a virtual 1080 × 1920 display.
-struct GameRun {
+// One run of the game, the bot playing, in a virtual 1080 × 1920 display.
+struct Shot {
     int exitCode = -1;
     std::string output;
+    Picture picture;
+    json info;
+    bool loaded = false;
 };
 
-GameRun LaunchFighter(const TestSupport::TempDir& directory, const std::string& name, int frame,
-                      int seed) {
+Shot LaunchFighter(const TestSupport::TempDir& directory, const std::string& name, int frame,
+                   int seed) {
     const std::filesystem::path log = directory / (name + ".log");
+    const std::filesystem::path data = directory / (name + "-data");
+    std::filesystem::create_directories(data);
     // The OpenGL driver and X keep some memory until the process ends; only this program's
-    // leaks count.
-    const std::string environment =
-        std::string("LSAN_OPTIONS=suppressions=") + FIGHTER_LEAK_SUPPRESSIONS + " ";
+    // leaks count. The sound goes to SDL's silent driver: the device is opened and fed all the
+    // same, without waiting on a sound card the virtual display does not have.
+    const std::string environment = std::string("LSAN_OPTIONS=suppressions=") +
+                                    FIGHTER_LEAK_SUPPRESSIONS + " SDL_AUDIODRIVER=dummy ";
     const std::string command =
         environment + "xvfb-run -a -s '-screen 0 1080x1920x24' '" + FIGHTER_EXECUTABLE +
-        "' --seed " + std::to_string(seed) + " --frame " + std::to_string(frame) + " --data-dir '" +
-        directory.Path().string() + "' --screenshot '" + (directory / (name + ".png")).string() +
-        "' --screenshot-info '" + (directory / (name + ".json")).string() + "' > '" + log.string() +
-        "' 2>&1";
-    GameRun run;
+        "' --bot --seed " + std::to_string(seed) + " --frame " + std::to_string(frame) +
+        " --data-dir '" + data.string() + "' --screenshot '" +
+        (directory / (name + ".png")).string() + "' --screenshot-info '" +
+        (directory / (name + ".json")).string() + "' > '" + log.string() + "' 2>&1";
+    Shot shot;
     // xvfb-run picks a free display number, but another program may take it first: try again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int status = std::system(command.c_str());
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.output = TestSupport::TempDir::ReadFile(log);
-        if (run.output.find("Xvfb failed to start") == std::string::npos) {
+        shot.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        shot.output = TestSupport::TempDir::ReadFile(log);
+        if (shot.output.find("Xvfb failed to start") == std::string::npos) {
             break;
         }
     }
-    return run;
+    const std::string sidecar = TestSupport::TempDir::ReadFile(directory / (name + ".json"));
+    shot.loaded = shot.exitCode == 0 && Load(directory / (name + ".png"), shot.picture) &&
+                  json::accept(sidecar);
+    if (shot.loaded) {
+        shot.info = json::parse(sidecar);
+    }
+    return shot;
+}
+
+const json& Widget(const json& info, const std::string& name) {
+    for (const json& widget : info["widgets"]) {
+        if (widget["name"] == name) {
+            return widget;
+        }
+    }
+    ADD_FAILURE() << "no widget " << name;
+    static const json none = {{"rect", {0, 0, 0, 0}}, {"color", {0, 0, 0}}, {"alpha", 1}};
+    return none;
+}
+
+// Pixels inside a text's rectangle that stand out from the background its edges show.
+int TextPixels(const Picture& picture, const Rect& rect) {
+    const int x0 = static_cast<int>(rect.x);
+    const int y0 = static_cast<int>(rect.y);
+    const int w = static_cast<int>(rect.w);
+    const int h = static_cast<int>(rect.h);
+    Rgb sum{};
+    int edge = 0;
+    for (int x = x0; x < x0 + w; ++x) {
+        for (int y : {y0 + 1, y0 + h - 2}) {
+            const Rgb c = picture.At(x, y);
+            for (size_t k = 0; k < 3; ++k) {
+                sum[k] += c[k];
+            }
+            ++edge;
+        }
+    }
+    const Rgb background = {sum[0] / edge, sum[1] / edge, sum[2] / edge};
+    int text = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) {
+            const Rgb c = picture.At(x, y);
+            const double difference = std::abs(c[0] - background[0]) +
+                                      std::abs(c[1] - background[1]) +
+                                      std::abs(c[2] - background[2]);
+            text += difference > 120.0 ? 1 : 0;
+        }
+    }
+    return text;
 }
 
 class WindowEndToEndTest : public ::testing::Test {
 protected:
+    // 17 s in: the bot has won the tutorial fight and is well into the second one (level 2),
+    // both fighters standing, two attack buttons cooling down.
+    static constexpr int kFightFrame = 1020;
+    // 2.7 s in: the splash screen is gone and the first level's start menu is up.
+    static constexpr int kMenuFrame = 160;
+    static constexpr int kSeed = 7;
+
     static void SetUpTestSuite() {
         if (!HaveXvfbRun()) {
             return;
         }
         directory_ = new TestSupport::TempDir("window");
-        run_ = new GameRun(LaunchFighter(*directory_, "shot", kFrame, kSeed));
+        fight_ = new Shot(LaunchFighter(*directory_, "fight", kFightFrame, kSeed));
+        menu_ = new Shot(LaunchFighter(*directory_, "menu", kMenuFrame, kSeed));
     }
     static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
+        delete fight_;
+        fight_ = nullptr;
+        delete menu_;
+        menu_ = nullptr;
         delete directory_;
         directory_ = nullptr;
     }
 
     void SetUp() override {
-        if (run_ == nullptr) {
+        if (fight_ == nullptr) {
             GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): no virtual display "
                             "to open the game's window in";
         }
-        ASSERT_EQ(run_->exitCode, 0) << run_->output;
-        ASSERT_TRUE(Load(*directory_ / "shot.png", picture)) << run_->output;
-        info = nlohmann::json::parse(TestSupport::TempDir::ReadFile(*directory_ / "shot.json"));
+        for (const Shot* shot : {fight_, menu_}) {
+            ASSERT_EQ(shot->exitCode, 0) << shot->output;
+            ASSERT_TRUE(shot->loaded) << shot->output;
+        }
     }
 
-    // Pixels within `radius` of a screen point that pass `test`.
-    template <class F>
-    int CountAround(double x, double y, int radius, F&& test) const {
-        int count = 0;
-        for (int dy = -radius; dy <= radius; ++dy) {
-            for (int dx = -radius; dx <= radius; ++dx) {
-                count +=
-                    test(picture.At(static_cast<int>(x) + dx, static_cast<int>(y) + dy)) ? 1 : 0;
-            }
-        }
-        return count;
-    }
-    const nlohmann::json& Widget(const std::string& name) const {
-        for (const auto& widget : info["widgets"]) {
-            if (widget["name"] == name) {
-                return widget;
-            }
-        }
-        ADD_FAILURE() << "no widget " << name;
-        static const nlohmann::json none = nlohmann::json::object();
-        return none;
-    }
-
-    static constexpr int kFrame = 150;
-    static constexpr int kSeed = 7;
     static TestSupport::TempDir* directory_;
-    static GameRun* run_;
-    Picture picture;
-    nlohmann::json info;
+    static Shot* fight_;
+    static Shot* menu_;
 };
 
 TestSupport::TempDir* WindowEndToEndTest::directory_ = nullptr;
-GameRun* WindowEndToEndTest::run_ = nullptr;
+Shot* WindowEndToEndTest::fight_ = nullptr;
+Shot* WindowEndToEndTest::menu_ = nullptr;
 
-TEST_F(WindowEndToEndTest, TheGameReportsItsFirstFrameAndWritesThePictureItShowed) {
-    EXPECT_NE(run_->output.find("first frame after "), std::string::npos) << run_->output;
-    EXPECT_NE(run_->output.find("screenshot of frame 150 written"), std::string::npos);
-    EXPECT_EQ(info["frame"], kFrame);
-    EXPECT_EQ(info["screen"]["width"].get<int>(), picture.width);
-    EXPECT_EQ(info["screen"]["height"].get<int>(), picture.height);
-    // Portrait, as the window opens.
-    EXPECT_GT(picture.height, picture.width);
-}
-
-TEST_F(WindowEndToEndTest, ThePictureIsNotBlank) {
-    std::set<int> colors;
-    for (size_t i = 0; i + 2 < picture.rgb.size(); i += 3 * 7) {
-        colors.insert(picture.rgb[i] << 16 | picture.rgb[i + 1] << 8 | picture.rgb[i + 2]);
+TEST_F(WindowEndToEndTest, TheGameReportsItsFirstFrameAndWritesThePicturesItShowed) {
+    for (const auto& [shot, frame] : {std::pair{fight_, kFightFrame}, {menu_, kMenuFrame}}) {
+        EXPECT_NE(shot->output.find("first frame after "), std::string::npos) << shot->output;
+        EXPECT_NE(shot->output.find("screenshot of frame " + std::to_string(frame) + " written"),
+                  std::string::npos)
+            << shot->output;
+        EXPECT_EQ(shot->info["frame"], frame);
+        EXPECT_EQ(shot->info["screen"]["width"].get<int>(), shot->picture.width);
+        EXPECT_EQ(shot->info["screen"]["height"].get<int>(), shot->picture.height);
+        // Portrait, as the window opens.
+        EXPECT_GT(shot->picture.height, shot->picture.width);
     }
-    EXPECT_GT(colors.size(), 500u);
+    // The bot won the tutorial fight on its way to the second one.
+    EXPECT_NE(fight_->output.find("fight level 1 (Level_01)"), std::string::npos) << fight_->output;
 }
 
-TEST_F(WindowEndToEndTest, EachFighterShowsItsShirtWhereItsTorsoIs) {
+TEST_F(WindowEndToEndTest, ThePicturesAreNotBlank) {
+    for (const Shot* shot : {fight_, menu_}) {
+        std::set<int> colors;
+        const std::vector<uint8_t>& rgb = shot->picture.rgb;
+        for (size_t i = 0; i + 2 < rgb.size(); i += 3 * 7) {
+            colors.insert(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
+        }
+        EXPECT_GT(colors.size(), 500u);
+    }
+}
+
+TEST_F(WindowEndToEndTest, TheFightShotIsInsideARunningFight) {
+    const json& info = fight_->info;
+    EXPECT_TRUE(info["fightRunning"].get<bool>());
+    EXPECT_EQ(info["menus"]["GameUI"], "Shown");
+    EXPECT_EQ(info["menus"]["StartMenu"], "Hidden");
     ASSERT_EQ(info["fighters"].size(), 2u);
-    for (const auto& fighter : info["fighters"]) {
-        const std::string name = fighter["name"];
-        const bool red = name == "Red";
-        // The shirt's hue, whatever the light does to its brightness.
-        auto shirt = [red](const std::array<int, 3>& c) {
-            return red ? c[0] > c[1] + 60 && c[0] > c[2] + 60
-                       : c[2] > c[0] + 60 && c[2] > c[1] + 30;
-        };
-        int bonesShowingShirt = 0;
-        for (const char* bone : {"Spine", "Chest", "LeftUpperArm", "RightUpperArm"}) {
-            const auto& point = fighter["bones"][bone];
-            ASSERT_GT(point[2].get<double>(), 0.0) << name << " " << bone;
-            const int hits = CountAround(point[0].get<double>(), point[1].get<double>(), 8, shirt);
-            bonesShowingShirt += hits >= 6 ? 1 : 0;
-        }
-        EXPECT_GE(bonesShowingShirt, 3) << name;
-        // And the other fighter's colour is not there.
-        const auto& chest = fighter["bones"]["Chest"];
-        auto other = [red](const std::array<int, 3>& c) {
-            return red ? c[2] > c[0] + 60 && c[2] > c[1] + 30
-                       : c[0] > c[1] + 60 && c[0] > c[2] + 60;
-        };
-        EXPECT_LT(CountAround(chest[0].get<double>(), chest[1].get<double>(), 4, other), 5);
+    EXPECT_EQ(info["fighters"][0]["side"], "player");
+    EXPECT_EQ(info["fighters"][1]["side"], "opponent");
+    for (const json& fighter : info["fighters"]) {
+        EXPECT_GT(fighter["hp"].get<double>(), 0.0) << fighter["side"];
     }
-    // The player stands on the left.
-    EXPECT_LT(info["fighters"][0]["bones"]["Chest"][0].get<double>(),
-              info["fighters"][1]["bones"]["Chest"][0].get<double>());
 }
 
-TEST_F(WindowEndToEndTest, EveryAttackButtonIsDrawnInItsColourInsideItsRectangle) {
+// Where the main camera projects each fighter's drawn pieces, the picture shows their colours
+// (up to the light's brightness); the two fighters' shirts tell them apart; the player stands
+// on the left.
+TEST_F(WindowEndToEndTest, EachFighterShowsItsColoursWhereItsBodyIs) {
+    const json& fighters = fight_->info["fighters"];
+    ASSERT_EQ(fighters.size(), 2u);
+    const Picture& picture = fight_->picture;
+    std::array<Rgb, 2> shirts{};
+    std::array<std::array<double, 2>, 2> chests{};
+    for (size_t side = 0; side < 2; ++side) {
+        const json& fighter = fighters[side];
+        int onScreen = 0;
+        int showing = 0;
+        for (const json& segment : fighter["segments"]) {
+            const json& point = segment["point"];
+            const double x = point[0];
+            const double y = point[1];
+            if (point[2].get<double>() <= 0.0 || x < 0 || y < 0 || x >= picture.width ||
+                y >= picture.height) {
+                continue;
+            }
+            ++onScreen;
+            showing += LitAs(picture.MeanAround(x, y, 3), Expected(segment["color"])) ? 1 : 0;
+            if (segment["name"] == "Chest") {
+                shirts[side] = Expected(segment["color"]);
+                chests[side] = {x, y};
+            }
+        }
+        // Both fighters in the picture, nearly whole.
+        EXPECT_GE(onScreen, 12) << fighter["side"];
+        EXPECT_GE(showing * 2, onScreen) << fighter["side"] << ": " << showing << " of " << onScreen
+                                         << " pieces show their colour";
+    }
+    // Where the shirts differ, each chest shows its own shirt rather than the other's.
+    if (Distance(shirts[0], shirts[1]) > 60.0) {
+        for (size_t side = 0; side < 2; ++side) {
+            const Rgb seen = picture.MeanAround(chests[side][0], chests[side][1], 3);
+            EXPECT_TRUE(LitAs(seen, shirts[side])) << fighters[side]["side"];
+            EXPECT_FALSE(LitAs(seen, shirts[1 - side])) << fighters[side]["side"];
+        }
+    }
+    EXPECT_LT(fighters[0]["bodies"]["Hips"][0].get<double>(),
+              fighters[1]["bodies"]["Hips"][0].get<double>());
+}
+
+// Each button in its colour, its icon over it, and a cooling button's dark fill rising from
+// the bottom over the share of the button the cooldown still has to run.
+TEST_F(WindowEndToEndTest, EveryAttackButtonShowsItsColourIconAndCooldown) {
+    const json& info = fight_->info;
+    const Picture& picture = fight_->picture;
+    int cooling = 0;
     for (int i = 1; i <= 4; ++i) {
-        const auto& button = Widget("AttackButton" + std::to_string(i));
-        ASSERT_TRUE(button.contains("rect"));
-        const auto& rect = button["rect"];
-        const double x = rect[0], y = rect[1], w = rect[2], h = rect[3];
-        EXPECT_GT(w, 40.0);
-        const std::array<int, 3> expected = {
-            static_cast<int>(button["color"][0].get<double>() * 255.0),
-            static_cast<int>(button["color"][1].get<double>() * 255.0),
-            static_cast<int>(button["color"][2].get<double>() * 255.0)};
-        auto close = [&](const std::array<int, 3>& c) {
-            return std::abs(c[0] - expected[0]) < 30 && std::abs(c[1] - expected[1]) < 30 &&
-                   std::abs(c[2] - expected[2]) < 30;
+        SCOPED_TRACE("button " + std::to_string(i));
+        const json& button = Widget(info, "AttackButton" + std::to_string(i));
+        const Rect rect(button["rect"]);
+        ASSERT_GT(rect.w, 40.0);
+        const Rgb color = Expected(button["color"]);
+        const json& cooldown = Widget(info, "AttackCooldown" + std::to_string(i));
+        const double left = cooldown["value"].get<double>();
+        // Down the left margin, clear of the icon (top middle) and the name (bottom band).
+        const double x = rect.x + 0.12 * rect.w;
+        if (left < 0.9) {
+            const double y = rect.y + rect.h * (left + (1.0 - left) * 0.5);
+            EXPECT_TRUE(Near(picture.At(x, y), color)) << "above the cooldown fill";
+        }
+        // The cooldown fill lies over the whole button, its icon too.
+        const double alpha = cooldown["alpha"].get<double>();
+        const Rgb fill = Expected(cooldown["color"]);
+        const double fillTop = rect.y + rect.h * left;
+        auto underFill = [&](const Rgb& below) {
+            return Rgb{below[0] * (1 - alpha) + fill[0] * alpha,
+                       below[1] * (1 - alpha) + fill[1] * alpha,
+                       below[2] * (1 - alpha) + fill[2] * alpha};
         };
-        // Between the round edge and the icon in the middle.
-        EXPECT_GT(CountAround(x + 0.2 * w, y + 0.5 * h, 3, close), 30) << "button " << i;
-        // And not outside it, on the left.
-        EXPECT_LT(CountAround(x - 0.1 * w, y + 0.5 * h, 3, close), 5) << "button " << i;
+        if (left > 0.2) {
+            ++cooling;
+            EXPECT_TRUE(Near(picture.At(x, rect.y + rect.h * left * 0.5), underFill(color)))
+                << "under the cooldown fill";
+        }
+        // Not outside it, between the buttons.
+        EXPECT_FALSE(Near(picture.At(rect.x - 3.0, rect.y + 0.5 * rect.h), color));
+
+        const json& icon = Widget(info, "AttackIcon" + std::to_string(i));
+        const Rect area(icon["rect"]);
+        ASSERT_GT(area.w, 20.0);
+        int iconPixels = 0;
+        int pixels = 0;
+        const Rgb iconColor = Expected(icon["color"]);
+        for (int py = static_cast<int>(area.y); py < static_cast<int>(area.y + area.h); ++py) {
+            const Rgb expected = py + 1 < fillTop ? underFill(iconColor) : iconColor;
+            for (int px = static_cast<int>(area.x); px < static_cast<int>(area.x + area.w); ++px) {
+                iconPixels += Near(picture.At(px, py), expected, 40.0) ? 1 : 0;
+                ++pixels;
+            }
+        }
+        EXPECT_GT(iconPixels, pixels / 20) << "the icon is drawn";
+        EXPECT_LT(iconPixels, pixels * 9 / 10) << "an icon, not a block";
+    }
+    EXPECT_GE(cooling, 1) << "this frame was chosen with a button cooling down";
+}
+
+TEST_F(WindowEndToEndTest, TheLevelLabelShowsItsText) {
+    const json& label = Widget(fight_->info, "LevelLabel");
+    EXPECT_EQ(label["text"], "关卡 2");
+    const Rect rect(label["rect"]);
+    ASSERT_GT(rect.w, 20.0);
+    ASSERT_GT(rect.h, 10.0);
+    const int text = TextPixels(fight_->picture, rect);
+    const double area = rect.w * rect.h;
+    EXPECT_GT(text, area / 50.0) << "too few text pixels";
+    EXPECT_LT(text, area * 2.0 / 3.0) << "the whole rectangle differs";
+}
+
+// Each bar is filled in its colour from its own screen edge over the share of health left.
+TEST_F(WindowEndToEndTest, TheHealthBarsShowTheHealthLeft) {
+    for (const char* name : {"PlayerHealth", "OpponentHealth"}) {
+        SCOPED_TRACE(name);
+        const json& bar = Widget(fight_->info, name);
+        const Rect rect(bar["rect"]);
+        ASSERT_GT(rect.w, 40.0);
+        const Rgb fill = Expected(bar["color"]);
+        const double left = bar["value"].get<double>();
+        constexpr int kSamples = 50;
+        int filled = 0;
+        int filledAtOwnEdge = 0;
+        const bool fromLeft = std::string(name) == "PlayerHealth";
+        for (int i = 0; i < kSamples; ++i) {
+            const double t = (i + 0.5) / kSamples;
+            const bool shown =
+                Near(fight_->picture.At(rect.x + t * rect.w, rect.y + 0.5 * rect.h), fill);
+            filled += shown ? 1 : 0;
+            const double fromEdge = fromLeft ? t : 1.0 - t;
+            filledAtOwnEdge += shown && fromEdge < left ? 1 : 0;
+        }
+        EXPECT_NEAR(filled / static_cast<double>(kSamples), left, 0.1);
+        EXPECT_GE(filledAtOwnEdge, filled - 3);
     }
 }
 
-TEST_F(WindowEndToEndTest, TheLabelsShowTextInsideTheirRectangles) {
-    for (const char* name : {"LevelLabel", "CjkLabel"}) {
-        const auto& rect = Widget(name)["rect"];
-        const int x0 = static_cast<int>(rect[0].get<double>());
-        const int y0 = static_cast<int>(rect[1].get<double>());
-        const int w = static_cast<int>(rect[2].get<double>());
-        const int h = static_cast<int>(rect[3].get<double>());
-        ASSERT_GT(w, 20) << name;
-        ASSERT_GT(h, 10) << name;
-        // The background is what the rectangle's edge shows (the text sits in its middle).
-        std::array<long, 3> sum{};
-        int edge = 0;
-        for (int x = x0; x < x0 + w; ++x) {
-            for (int y : {y0 + 1, y0 + h - 2}) {
-                const auto c = picture.At(x, y);
-                for (size_t k = 0; k < 3; ++k) {
-                    sum[k] += c[k];
-                }
-                ++edge;
-            }
-        }
-        const std::array<int, 3> background = {static_cast<int>(sum[0] / edge),
-                                               static_cast<int>(sum[1] / edge),
-                                               static_cast<int>(sum[2] / edge)};
-        int text = 0;
-        for (int y = y0; y < y0 + h; ++y) {
-            for (int x = x0; x < x0 + w; ++x) {
-                const auto c = picture.At(x, y);
-                const int difference = std::abs(c[0] - background[0]) +
-                                       std::abs(c[1] - background[1]) +
-                                       std::abs(c[2] - background[2]);
-                text += difference > 120 ? 1 : 0;
-            }
-        }
-        EXPECT_GT(text, w * h / 50) << name << ": too few text pixels";
-        EXPECT_LT(text, w * h * 2 / 3) << name << ": the whole rectangle differs";
-        // Nothing of the text lies well outside its rectangle's row, above it.
-    }
-}
-
-// The overview camera draws into a render texture, which the HUD shows as a raw image: both
-// shirts must be seen there, from above.
-TEST_F(WindowEndToEndTest, TheOverviewShowsWhatItsCameraRendered) {
-    const auto& rect = Widget("Overview")["rect"];
-    const int x0 = static_cast<int>(rect[0].get<double>());
-    const int y0 = static_cast<int>(rect[1].get<double>());
-    const int w = static_cast<int>(rect[2].get<double>());
-    const int h = static_cast<int>(rect[3].get<double>());
-    ASSERT_GT(w, 20);
-    int red = 0;
-    int blue = 0;
-    for (int y = y0; y < y0 + h; ++y) {
-        for (int x = x0; x < x0 + w; ++x) {
-            const auto c = picture.At(x, y);
-            red += c[0] > c[1] + 60 && c[0] > c[2] + 60 ? 1 : 0;
-            blue += c[2] > c[0] + 60 && c[2] > c[1] + 30 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(red, 3);
-    EXPECT_GT(blue, 3);
+TEST_F(WindowEndToEndTest, TheStartMenuShowsItsPromptInItsColourWithItsLabel) {
+    const json& info = menu_->info;
+    EXPECT_EQ(info["menus"]["StartMenu"], "Shown");
+    EXPECT_FALSE(info["fightRunning"].get<bool>());
+    const json& prompt = Widget(info, "TapToStart");
+    const json& label = Widget(info, "TapToStartLabel");
+    EXPECT_EQ(label["text"], "点击开始");
+    const Rect button(prompt["rect"]);
+    const Rect text(label["rect"]);
+    ASSERT_GT(button.w, 100.0);
+    ASSERT_GT(text.x, button.x);
+    // Between the button's edge and its label, left and right.
+    const Rgb color = Expected(prompt["color"]);
+    const double middle = button.y + 0.5 * button.h;
+    EXPECT_TRUE(Near(menu_->picture.At((button.x + text.x) * 0.5, middle), color));
+    EXPECT_TRUE(
+        Near(menu_->picture.At((button.x + button.w + text.x + text.w) * 0.5, middle), color));
+    EXPECT_FALSE(Near(menu_->picture.At(button.x - 6.0, middle), color));
+    const int pixels = TextPixels(menu_->picture, text);
+    EXPECT_GT(pixels, text.w * text.h / 30.0) << "too few text pixels";
+    EXPECT_LT(pixels, text.w * text.h * 2.0 / 3.0) << "the whole rectangle differs";
 }
 
 // A fixed seed and a fixed frame make a fixed picture: the run is deterministic end to end.
 TEST_F(WindowEndToEndTest, TheSameSeedAndFrameDrawTheSamePicture) {
-    const GameRun again = LaunchFighter(*directory_, "again", kFrame, kSeed);
+    const Shot again = LaunchFighter(*directory_, "again", kMenuFrame, kSeed);
     ASSERT_EQ(again.exitCode, 0) << again.output;
-    EXPECT_EQ(TestSupport::TempDir::ReadFile(*directory_ / "again.json"),
-              TestSupport::TempDir::ReadFile(*directory_ / "shot.json"));
-    Picture second;
-    ASSERT_TRUE(Load(*directory_ / "again.png", second));
-    EXPECT_TRUE(second.rgb == picture.rgb) << "the two pictures differ";
+    ASSERT_TRUE(again.loaded) << again.output;
+    EXPECT_EQ(again.info, menu_->info);
+    EXPECT_TRUE(again.picture.rgb == menu_->picture.rgb) << "the two pictures differ";
 }
 
 }  // namespace

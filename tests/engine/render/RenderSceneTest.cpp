@@ -144,6 +144,12 @@ TEST_F(RenderSceneTest, TheScreenSizeReachesTheUiAndTheScreenCamerasButNotTextur
     Frames(1);
     EXPECT_EQ(late.PixelWidth(), 1080);
     EXPECT_EQ(Engine::UiSystem::Get().ScreenSize(), glm::vec2(1080.0f, 1920.0f));
+
+    // And one made while the size stays as it is, too.
+    Engine::Camera& quiet = AddCamera("Quiet", 2.0f);
+    Frames(1);
+    EXPECT_EQ(quiet.PixelWidth(), 1080);
+    EXPECT_EQ(quiet.PixelHeight(), 1920);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "app/GameBot.h"
+
+#include <array>
+
+#include "app/GameButtons.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/Game/AttackButton.h"
+#include "game/Game/FightInput.h"
+#include "game/Game/GameManager.h"
+
+namespace App {
+
+GameBot::GameBot(uint64_t seed) : random_(seed) {}
+
+bool GameBot::TapMenus() {
+    Engine::Button* target = GameButtons::ShownScreenKeyButton();
+    if (target == nullptr) {
+        menuWait_ = 0.0f;
+        return false;
+    }
+    // A player reads the screen before tapping.
+    menuWait_ += Engine::Time::UnscaledDeltaTime();
+    if (menuWait_ < ScreenReadSeconds) {
+        return true;
+    }
+    menuWait_ = 0.0f;
+    GameButtons::Tap(target, PointerId);
+    ++taps_;
+    return true;
+}
+
+void GameBot::TapAttacks() {
+    const Game::GameManager* game = Game::GameManager::Instance();
+    const Game::FightInput* input = Game::FightInput::Instance();
+    if (game == nullptr || input == nullptr) {
+        return;
+    }
+    nextAttack_ -= Engine::Time::DeltaTime();
+    if (nextAttack_ > 0.0f) {
+        return;
+    }
+    // The tutorial starts on the first tap, before the fight runs.
+    if (!game->Running() && !input->tuto) {
+        return;
+    }
+    std::array<Engine::Button*, Game::FightInput::ButtonCount> ready{};
+    int count = 0;
+    for (int i = 0; i < Game::FightInput::ButtonCount; ++i) {
+        const Game::AttackButton* attack = GameButtons::AttackButtonAt(i);
+        Engine::Button* button = GameButtons::TappableAttack(i);
+        if (attack != nullptr && attack->interactable && button != nullptr) {
+            ready[static_cast<size_t>(count++)] = button;
+        }
+    }
+    if (count == 0) {
+        return;
+    }
+    GameButtons::Tap(ready[static_cast<size_t>(random_.Range(0, count))], PointerId);
+    ++taps_;
+    nextAttack_ = random_.Range(MinTapInterval, MaxTapInterval);
+}
+
+void GameBot::Tick() {
+    if (TapMenus()) {
+        return;
+    }
+    TapAttacks();
+}
+
+}  // namespace App

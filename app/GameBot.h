@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/Random.h"
+
+namespace App {
+
+// Plays the game through its own screens, as a player would: it taps the real buttons through
+// the UI event system at their screen positions (see GameButtons) — the shown screen's key
+// button (start prompt, world screen's go, victory screen's continue, defeat screen's retry)
+// and during a fight the attack buttons that are ready, at a human pace (a reaction delay
+// between taps). Its choices come from its own seeded random source, so a seed replays a run.
+class GameBot {
+public:
+    // Seconds between two attack taps, drawn in this range.
+    static constexpr float MinTapInterval = 0.45f;
+    static constexpr float MaxTapInterval = 1.1f;
+    // Seconds a screen's button must have been on screen before the bot taps it.
+    static constexpr float ScreenReadSeconds = 0.6f;
+    // The UI pointer the bot taps with: the last one, clear of the mouse (0), the fingers and
+    // the keys.
+    static constexpr int PointerId = 15;
+
+    explicit GameBot(uint64_t seed);
+
+    // Call once per frame, after the engine's frame.
+    void Tick();
+
+    int Taps() const { return taps_; }
+
+private:
+    bool TapMenus();
+    void TapAttacks();
+
+    Engine::RandomSource random_;
+    float nextAttack_ = 0.0f;
+    float menuWait_ = 0.0f;
+    int taps_ = 0;
+};
+
+}  // namespace App
