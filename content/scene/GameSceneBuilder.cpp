@@ -59,6 +59,7 @@ ZandorTools::CameraManager::ManagedVirtualCamera& View(const char* name, Engine:
 
 void BuildCameras() {
     Engine::SceneObject& main = Engine::SceneObject::Create("Main Camera");
+    main.Tag(Engine::Camera::MainCameraTag);
     auto& camera = main.AddComponent<Engine::Camera>();
     camera.FieldOfView(FightFieldOfView);
     main.AddComponent<Engine::CameraBlendController>();
