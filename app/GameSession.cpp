@@ -9,9 +9,10 @@
 
 namespace App {
 
-GameSession::GameSession() {
+GameSession::GameSession(bool withSoundSamples) {
     Engine::Platform::InstallDesktop();
-    content_ = Content::GameContent::Load(ZandorTools::Core::Startup::ContentDirectory());
+    content_ = Content::GameContent::Load(ZandorTools::Core::Startup::ContentDirectory(),
+                                          withSoundSamples);
     const int scene = Content::GameSceneBuilder::Register(*content_);
     Engine::Application::Current().Scenes().LoadScene(scene);
 }

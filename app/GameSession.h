@@ -16,7 +16,9 @@ namespace App {
 // content it holds outlives every scene built from it.
 class GameSession {
 public:
-    GameSession();
+    // `withSoundSamples`: whether a sound device will play the sounds (they are only
+    // synthesised then).
+    explicit GameSession(bool withSoundSamples = true);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

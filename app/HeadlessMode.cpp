@@ -24,7 +24,8 @@ int RunHeadless(const AppOptions& options) {
     std::printf("Headless on the manual clock: the bot plays %d fight%s (seed %llu)\n",
                 options.levels, options.levels == 1 ? "" : "s",
                 static_cast<unsigned long long>(options.seed));
-    GameSession session;
+    // No sound device: the sounds keep their lengths without being synthesised.
+    GameSession session(false);
     FightReport report;
     GameBot bot(options.seed);
 

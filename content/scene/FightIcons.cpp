@@ -189,8 +189,7 @@ int FightIcons::AddTo(Engine::SpriteAtlas& atlas) {
     for (const IconDefinition& icon : icons) {
         Engine::SdfPainter painter(IconSize, IconSize);
         painter.Paint(icon.shape, Engine::Color::White());
-        const std::vector<uint8_t> rgba = painter.Rgba();
-        if (atlas.Add(icon.name, IconSize, IconSize, rgba) != nullptr) {
+        if (atlas.Add(icon.name, std::move(painter)) != nullptr) {
             ++added;
         }
     }

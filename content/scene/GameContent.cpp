@@ -11,7 +11,8 @@
 
 namespace Content {
 
-std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& folder) {
+std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& folder,
+                                               bool withSoundSamples) {
     using ZandorTools::AudioManager::AudioLibrary;
     using ZandorTools::AudioManager::AudioManager;
     std::unique_ptr<GameContent> content(new GameContent());
@@ -19,7 +20,7 @@ std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& fold
     Engine::AssetRegistry& registry = app.Assets();
 
     // The audio manager first: everything below looks its sounds up through it.
-    content->sounds = AudioLibrary::Load(folder / "sounds");
+    content->sounds = AudioLibrary::Load(folder / "sounds", withSoundSamples);
     AudioManager* audio = AudioLibrary::CreateManager(AudioLibrary::ChannelsData(content->sounds));
 
     Engine::SpriteAtlas& atlas = Engine::UiSystem::Get().Atlas();

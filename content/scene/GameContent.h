@@ -24,8 +24,10 @@ namespace Content {
 class GameContent {
 public:
     // Loads `folder` (the content directory). Missing or bad files leave their part empty with
-    // error lines; the game still starts.
-    static std::unique_ptr<GameContent> Load(const std::filesystem::path& folder);
+    // error lines; the game still starts. Without `withSoundSamples` (no sound device) the sounds
+    // keep their lengths but are not synthesised.
+    static std::unique_ptr<GameContent> Load(const std::filesystem::path& folder,
+                                             bool withSoundSamples = true);
 
     FightData fight;
     SkinCatalogueLoader::Result skins;

@@ -16,11 +16,18 @@ public:
 
     // `sampleRate` in samples per second (must be positive).
     AudioClip(std::string name, std::vector<float> samples, int sampleRate = kDefaultSampleRate);
+    // A clip of `frameCount` frames without samples, for a run with no sound device: it lasts as
+    // long as the sound would, so sources play and end on time, and mixes as silence.
+    static AudioClip LengthOnly(std::string name, std::size_t frameCount,
+                                int sampleRate = kDefaultSampleRate);
 
     const std::string& Name() const { return name_; }
     int SampleRate() const { return sampleRate_; }
     const std::vector<float>& Samples() const { return samples_; }
+    // 0 for a length-only clip.
     std::size_t SampleCount() const { return samples_.size(); }
+    // The clip's length in frames, samples or not.
+    std::size_t FrameCount() const { return frameCount_; }
     // Seconds at pitch 1.
     float Length() const;
     // The largest absolute sample value (0 for an empty clip).
@@ -29,6 +36,7 @@ public:
 private:
     std::string name_;
     std::vector<float> samples_;
+    std::size_t frameCount_;
     int sampleRate_;
 };
 

@@ -397,6 +397,29 @@ float SoundSynthesizer::Duration(const SoundRecipe& recipe) {
     return static_cast<float>(end);
 }
 
+namespace {
+
+// Frames of the clip a recipe renders to: its whole duration, the last partial frame included.
+size_t FrameCount(const SoundRecipe& recipe, int sampleRate) {
+    return static_cast<size_t>(std::ceil(static_cast<double>(SoundSynthesizer::Duration(recipe)) *
+                                         static_cast<double>(sampleRate)));
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> SoundSynthesizer::Measure(const SoundRecipe& recipe,
+                                                           std::string name,
+                                                           std::string* error) const {
+    if (std::string problem = Validate(recipe); !problem.empty()) {
+        if (error != nullptr) {
+            *error = std::move(problem);
+        }
+        return nullptr;
+    }
+    return std::make_shared<const AudioClip>(
+        AudioClip::LengthOnly(std::move(name), FrameCount(recipe, sampleRate_), sampleRate_));
+}
+
 std::shared_ptr<const AudioClip> SoundSynthesizer::Synthesize(const SoundRecipe& recipe,
                                                               std::string name,
                                                               std::string* error) const {
@@ -407,7 +430,7 @@ std::shared_ptr<const AudioClip> SoundSynthesizer::Synthesize(const SoundRecipe&
         return nullptr;
     }
     const auto rate = static_cast<double>(sampleRate_);
-    const auto total = static_cast<size_t>(std::ceil(static_cast<double>(Duration(recipe)) * rate));
+    const size_t total = FrameCount(recipe, sampleRate_);
     std::vector<float> samples(total, 0.0f);
     RandomSource random(recipe.seed);
 

@@ -41,6 +41,10 @@ public:
     // that fails Validate.
     std::shared_ptr<const AudioClip> Synthesize(const SoundRecipe& recipe, std::string name,
                                                 std::string* error = nullptr) const;
+    // A length-only clip as long as Synthesize's would be, without rendering anything: for a
+    // run that has no sound device. Null for a recipe that fails Validate, as Synthesize.
+    std::shared_ptr<const AudioClip> Measure(const SoundRecipe& recipe, std::string name,
+                                             std::string* error = nullptr) const;
 
 private:
     int sampleRate_;

@@ -249,6 +249,9 @@ void Application::MergeNewComponents() {
         std::erase(components_, nullptr);
         hasHoles_ = false;
     }
+    if (!newComponents_.empty()) {
+        ++componentsJoined_;
+    }
     for (ObjectId id : newComponents_) {
         auto* component = static_cast<Component*>(ObjectRegistry::Instance().Resolve(id));
         if (component == nullptr) {

@@ -124,6 +124,9 @@ public:
     bool IsInFrame() const { return inFrame_; }
     // Every component ever enabled and not yet destroyed, in execution order.
     const std::vector<Component*>& ComponentsInOrder() const { return components_; }
+    // Grows each time components join ComponentsInOrder(), so a walk looking for a kind of
+    // component can be skipped while nothing new arrived.
+    uint64_t ComponentsJoined() const { return componentsJoined_; }
     void ForgetComponent(Component& component);
 
 private:
@@ -160,6 +163,7 @@ private:
 
     // Components in execution order; null holes appear when one is destroyed mid-pass.
     std::vector<Component*> components_;
+    uint64_t componentsJoined_ = 0;
     bool hasHoles_ = false;
     // Ids, not pointers: a component may be destroyed before the list is processed.
     std::vector<ObjectId> newComponents_;

@@ -26,11 +26,13 @@ void ScreenSizeSync::Apply(bool everyCamera) {
         uiHeight_ = height;
         UiSystem::Get().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     }
-    if (!changed && !everyCamera) {
+    // Cameras keep their own copy of the size: a walk is needed when the size changed, or for
+    // the cameras created since the last walk.
+    const bool newComponents = app->ComponentsJoined() != walkedAtJoin_;
+    if (!changed && !(everyCamera && newComponents)) {
         return;
     }
-    // Cameras keep their own copy of the size; setting it is cheap, and walking the list
-    // catches cameras created since the last pass.
+    walkedAtJoin_ = app->ComponentsJoined();
     for (Component* component : app->ComponentsInOrder()) {
         if (component == nullptr || kinds_.Of(*component) != RenderKindTable::Kind::Camera) {
             continue;

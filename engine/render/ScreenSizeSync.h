@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/EngineSystem.h"
 #include "engine/render/RenderKindTable.h"
 
@@ -10,8 +12,9 @@ namespace Engine {
 // start of the Input and Render stages, before the UI's own passes, so a window resized
 // between two frames is laid out, hit tested and drawn at its new size in the very next frame,
 // and a camera created during a frame gets the size before it draws. The cameras are found by
-// a walk over every component, so the Input stage walks only when the size has changed (the
-// Render stage's walk, every frame, catches the new cameras).
+// a walk over every component, so the Input stage walks only when the size has changed and the
+// Render stage also when components have joined the Application since its last walk (a new
+// camera).
 class ScreenSizeSync final : public EngineSystem {
 public:
     // Before the InputSystem and the UiSystem (both −1000).
@@ -28,6 +31,7 @@ public:
 private:
     int uiWidth_ = 0;
     int uiHeight_ = 0;
+    uint64_t walkedAtJoin_ = ~uint64_t{0};
     RenderKindTable kinds_;
 };
 

@@ -58,9 +58,18 @@ Font::Face& LoadFace(const std::string& path) {
     }
     auto face = std::make_unique<Font::Face>();
     face->path = path;
-    std::ifstream file(path, std::ios::binary);
+    // One read of the whole file: the CJK fallback face is several megabytes, which a
+    // character-by-character copy takes milliseconds over.
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (file) {
-        face->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        const std::streamoff size = file.tellg();
+        if (size > 0) {
+            face->data.resize(static_cast<size_t>(size));
+            file.seekg(0);
+            if (!file.read(reinterpret_cast<char*>(face->data.data()), size)) {
+                face->data.clear();
+            }
+        }
     }
     if (!face->data.empty() &&
         stbtt_InitFont(&face->info, face->data.data(),

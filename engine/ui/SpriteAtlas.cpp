@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/ui/SdfPainter.h"
@@ -64,6 +65,11 @@ const Sprite* SpriteAtlas::At(int index) const {
 }
 
 const SpriteAtlas::Page* SpriteAtlas::FindPage(TextureHandle texture) const {
+    PaintPending();
+    return FindPageOf(texture);
+}
+
+const SpriteAtlas::Page* SpriteAtlas::FindPageOf(TextureHandle texture) const {
     for (const auto& page : pages_) {
         if (page->texture == texture) {
             return page.get();
@@ -106,44 +112,25 @@ bool SpriteAtlas::Allocate(int width, int height, Page*& page, int& x, int& y) {
     return true;
 }
 
-const Sprite* SpriteAtlas::Add(std::string name, int width, int height,
-                               std::span<const uint8_t> rgba, glm::vec4 border) {
-    if (width <= 0 || height <= 0 || width + Padding > PageSize || height + Padding > PageSize ||
-        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+Sprite* SpriteAtlas::Place(std::string name, int width, int height, glm::vec4 border, Page*& page) {
+    if (width <= 0 || height <= 0 || width + Padding > PageSize || height + Padding > PageSize) {
         Log::Error("SpriteAtlas: refused sprite '" + name + "' (size " + std::to_string(width) +
-                   " x " + std::to_string(height) + ", " + std::to_string(rgba.size()) + " bytes)");
+                   " x " + std::to_string(height) + ")");
         return nullptr;
     }
     if (Sprite* existing = const_cast<Sprite*>(Find(name));
         existing != nullptr && static_cast<int>(existing->pixelRect.width) == width &&
         static_cast<int>(existing->pixelRect.height) == height) {
-        // Same size: overwrite the pixels in place.
-        for (auto& page : pages_) {
-            if (page->texture == existing->texture) {
-                const int x0 = static_cast<int>(existing->pixelRect.x);
-                const int top = page->height - static_cast<int>(existing->pixelRect.y) - height;
-                for (int row = 0; row < height; ++row) {
-                    std::copy_n(
-                        rgba.begin() + static_cast<std::ptrdiff_t>(row * width * 4), width * 4,
-                        page->rgba.begin() +
-                            static_cast<std::ptrdiff_t>(((top + row) * page->width + x0) * 4));
-                }
-                ++page->version;
-            }
-        }
+        // Same size: the new pixels go in place, and any painting still due for it is dropped.
+        std::erase_if(pending_,
+                      [existing](const PendingPaint& due) { return due.sprite == existing; });
+        page = const_cast<Page*>(FindPageOf(existing->texture));
         existing->border = border;
         return existing;
     }
-    Page* page = nullptr;
     int x = 0;
     int top = 0;
     Allocate(width, height, page, x, top);
-    for (int row = 0; row < height; ++row) {
-        std::copy_n(
-            rgba.begin() + static_cast<std::ptrdiff_t>(row * width * 4), width * 4,
-            page->rgba.begin() + static_cast<std::ptrdiff_t>(((top + row) * page->width + x) * 4));
-    }
-    ++page->version;
     auto sprite = std::make_unique<Sprite>();
     sprite->name = name;
     sprite->index = static_cast<int>(sprites_.size());
@@ -162,11 +149,64 @@ const Sprite* SpriteAtlas::Add(std::string name, int width, int height,
     return raw;
 }
 
+void SpriteAtlas::Blit(const Sprite& sprite, Page& page, std::span<const uint8_t> rgba) const {
+    const int width = static_cast<int>(sprite.pixelRect.width);
+    const int height = static_cast<int>(sprite.pixelRect.height);
+    const int x0 = static_cast<int>(sprite.pixelRect.x);
+    const int top = page.height - static_cast<int>(sprite.pixelRect.y) - height;
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(
+            rgba.begin() + static_cast<std::ptrdiff_t>(row * width * 4), width * 4,
+            page.rgba.begin() + static_cast<std::ptrdiff_t>(((top + row) * page.width + x0) * 4));
+    }
+    ++page.version;
+}
+
+const Sprite* SpriteAtlas::Add(std::string name, int width, int height,
+                               std::span<const uint8_t> rgba, glm::vec4 border) {
+    if (rgba.size() !=
+        static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4) {
+        Log::Error("SpriteAtlas: refused sprite '" + name + "' (size " + std::to_string(width) +
+                   " x " + std::to_string(height) + ", " + std::to_string(rgba.size()) + " bytes)");
+        return nullptr;
+    }
+    Page* page = nullptr;
+    Sprite* sprite = Place(std::move(name), width, height, border, page);
+    if (sprite != nullptr && page != nullptr) {
+        Blit(*sprite, *page, rgba);
+    }
+    return sprite;
+}
+
+const Sprite* SpriteAtlas::Add(std::string name, SdfPainter painter, glm::vec4 border) {
+    Page* page = nullptr;
+    Sprite* sprite = Place(std::move(name), painter.Width(), painter.Height(), border, page);
+    if (sprite != nullptr) {
+        pending_.push_back({sprite, std::move(painter)});
+    }
+    return sprite;
+}
+
+void SpriteAtlas::PaintPending() const {
+    // Painting may not add sprites, so the list cannot grow under the loop.
+    for (const PendingPaint& due : pending_) {
+        if (Page* page = const_cast<Page*>(FindPageOf(due.sprite->texture)); page != nullptr) {
+            Blit(*due.sprite, *page, due.painter.Rgba());
+        }
+    }
+    pending_.clear();
+}
+
+const std::vector<std::unique_ptr<SpriteAtlas::Page>>& SpriteAtlas::Pages() const {
+    PaintPending();
+    return pages_;
+}
+
 void SpriteAtlas::AddBuiltIns() {
     const auto add = [this](const char* name, Painter& painter, int w, int h,
                             glm::vec4 border = glm::vec4(0.0f)) {
-        const std::vector<uint8_t> rgba = painter.Rgba();
-        Add(name, w, h, rgba, border);
+        ENGINE_ASSERT(painter.Width() == w && painter.Height() == h, "built-in sprite size");
+        Add(name, std::move(painter), border);
     };
     {
         Painter p(4, 4);

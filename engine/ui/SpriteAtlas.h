@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ui/SdfPainter.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTypes.h"
 
@@ -64,11 +65,28 @@ public:
     const Sprite* Add(std::string name, int width, int height, std::span<const uint8_t> rgba,
                       glm::vec4 border = glm::vec4(0.0f));
 
-    const std::vector<std::unique_ptr<Page>>& Pages() const { return pages_; }
+    // The same for a painted sprite of the painter's size, whose pixels are painted only when a
+    // page's pixels are first read (Pages(), FindPage()): the sprite's place and size are known
+    // at once, and a run that never draws never paints.
+    const Sprite* Add(std::string name, SdfPainter painter, glm::vec4 border = glm::vec4(0.0f));
+
+    // Reading the pages paints every sprite still waiting for its pixels.
+    const std::vector<std::unique_ptr<Page>>& Pages() const;
     const Page* FindPage(TextureHandle texture) const;
 
 private:
+    struct PendingPaint {
+        const Sprite* sprite;
+        SdfPainter painter;
+    };
+
     bool Allocate(int width, int height, Page*& page, int& x, int& y);
+    // Finds or makes the sprite's region (a same-sized sprite of that name keeps its own) and
+    // the page it lies in; null (logged) for a size the atlas refuses.
+    Sprite* Place(std::string name, int width, int height, glm::vec4 border, Page*& page);
+    void Blit(const Sprite& sprite, Page& page, std::span<const uint8_t> rgba) const;
+    void PaintPending() const;
+    const Page* FindPageOf(TextureHandle texture) const;
     void AddBuiltIns();
 
     std::vector<std::unique_ptr<Page>> pages_;
@@ -82,6 +100,7 @@ private:
     };
     std::unordered_map<std::string, Sprite*, NameHash, std::equal_to<>> byName_;
     std::set<std::string, std::less<>> reportedMissing_;
+    mutable std::vector<PendingPaint> pending_;
 };
 
 }  // namespace Engine

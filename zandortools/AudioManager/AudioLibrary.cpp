@@ -125,7 +125,12 @@ void ReportSkipped(const std::filesystem::path& path, std::string_view reason) {
 
 // The sound described by the file at `path`, or null (reported) when the file is bad.
 std::unique_ptr<AudioData> ReadSound(const std::filesystem::path& path,
-                                     const Engine::SoundSynthesizer& synthesizer) {
+                                     const Engine::SoundSynthesizer& synthesizer,
+                                     bool withSamples) {
+    const auto makeClip = [&](const Engine::SoundRecipe& recipe, std::string name) {
+        return withSamples ? synthesizer.Synthesize(recipe, std::move(name))
+                           : synthesizer.Measure(recipe, std::move(name));
+    };
     const Engine::AtomicFile::ReadResult read = Engine::AtomicFile::ReadWhole(path, kMaxFileBytes);
     if (read.status != Engine::AtomicFile::ReadStatus::Ok) {
         ReportSkipped(path, read.status == Engine::AtomicFile::ReadStatus::TooLarge
@@ -163,10 +168,10 @@ std::unique_ptr<AudioData> ReadSound(const std::filesystem::path& path,
     if (file.multi) {
         for (size_t i = 0; i < file.clips.size(); ++i) {
             sound->audioClips.push_back(
-                synthesizer.Synthesize(file.clips[i], file.name + " " + std::to_string(i + 1)));
+                makeClip(file.clips[i], file.name + " " + std::to_string(i + 1)));
         }
     } else {
-        sound->audioClip = synthesizer.Synthesize(file.clip, file.name);
+        sound->audioClip = makeClip(file.clip, file.name);
     }
     sound->OnEnable();
     return sound;
@@ -193,7 +198,8 @@ std::filesystem::path AudioLibrary::DefaultDirectory() {
     return ZandorTools::Core::Startup::ContentDirectory() / "sounds";
 }
 
-std::vector<AudioData*> AudioLibrary::Load(const std::filesystem::path& directory) {
+std::vector<AudioData*> AudioLibrary::Load(const std::filesystem::path& directory,
+                                           bool withSamples) {
     std::vector<AudioData*> sounds;
     Engine::Application* app = Engine::Application::CurrentOrNull();
     if (app == nullptr) {
@@ -208,7 +214,7 @@ std::vector<AudioData*> AudioLibrary::Load(const std::filesystem::path& director
     }
     const Engine::SoundSynthesizer synthesizer(kSampleRate);
     for (const std::filesystem::path& path : SoundFiles(directory)) {
-        std::unique_ptr<AudioData> sound = ReadSound(path, synthesizer);
+        std::unique_ptr<AudioData> sound = ReadSound(path, synthesizer, withSamples);
         if (!sound) {
             continue;
         }

@@ -35,8 +35,11 @@ public:
     // Loads the folder's files in file-name order and adds each sound to the running
     // Application's asset registry, which owns it for the rest of the run (clips included).
     // Returns the sounds in that order, already enabled. Logs an error and returns nothing when
-    // the folder is missing or no Application runs.
-    static std::vector<AudioData*> Load(const std::filesystem::path& directory);
+    // the folder is missing or no Application runs. Without `withSamples` (a run that has no
+    // sound device) the clips are length-only: they play and end on time, silently, and
+    // nothing is synthesised.
+    static std::vector<AudioData*> Load(const std::filesystem::path& directory,
+                                        bool withSamples = true);
     static std::vector<AudioData*> Load() { return Load(DefaultDirectory()); }
 
     // One ChannelData per channel the sounds use, in order of first use, named after the
