@@ -215,3 +215,22 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+TEST(SoundSynthesizerTest, MeasuredClipLastsAsLongAsTheRenderedOneWithoutSamples) {
+    SoundRecipe recipe = Recipe({Layer("sine", 440.0f, 0.25f), Layer("noise", 0.0f, 0.4f)});
+    recipe.layers[1].start = 0.1f;
+    const SoundSynthesizer synthesizer(22050);
+    const auto rendered = synthesizer.Synthesize(recipe, "full");
+    const auto measured = synthesizer.Measure(recipe, "measured");
+    ASSERT_NE(rendered, nullptr);
+    ASSERT_NE(measured, nullptr);
+    EXPECT_EQ(measured->FrameCount(), rendered->FrameCount());
+    EXPECT_FLOAT_EQ(measured->Length(), rendered->Length());
+    EXPECT_EQ(measured->SampleCount(), 0u);
+    EXPECT_EQ(measured->Peak(), 0.0f);
+    // A recipe Synthesize refuses is refused alike.
+    SoundRecipe bad = Recipe({Layer("sinus", 440.0f, 0.25f)});
+    std::string error;
+    EXPECT_EQ(synthesizer.Measure(bad, "bad", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+}

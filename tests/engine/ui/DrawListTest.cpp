@@ -8,6 +8,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SdfPainter.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -260,3 +261,48 @@ TEST_F(DrawListTest, AtlasHoldsTheBuiltInSpritesOnPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// The alpha of the sprite's pixel at (x, row) counted from its top-left, read through the page.
+uint8_t SpriteAlpha(Engine::SpriteAtlas& atlas, const Engine::Sprite& sprite, int x, int row) {
+    const Engine::SpriteAtlas::Page* page = atlas.FindPage(sprite.texture);
+    const int x0 = static_cast<int>(sprite.pixelRect.x);
+    const int top = page->height - static_cast<int>(sprite.pixelRect.y + sprite.pixelRect.height);
+    return page->rgba[static_cast<size_t>(((top + row) * page->width + x0 + x) * 4 + 3)];
+}
+
+}  // namespace
+
+TEST_F(DrawListTest, PaintedSpritesArePlacedAtOnceAndPaintedWhenTheirPageIsRead) {
+    Engine::SpriteAtlas& atlas = Ui().Atlas();
+    Engine::SdfPainter painter(16, 8);
+    int evaluations = 0;
+    painter.Paint(
+        [&evaluations](glm::vec2) {
+            ++evaluations;
+            return -1.0f;  // inside everywhere
+        },
+        Engine::Color::White());
+    const Engine::Sprite* sprite = atlas.Add("lazy_block", std::move(painter));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->pixelRect.width, 16.0f);
+    EXPECT_EQ(sprite->pixelRect.height, 8.0f);
+    EXPECT_EQ(evaluations, 0);
+    EXPECT_EQ(SpriteAlpha(atlas, *sprite, 3, 3), 255);
+    EXPECT_EQ(evaluations, 16 * 8);
+    // Painted once: later reads find the pixels in place.
+    atlas.FindPage(sprite->texture);
+    EXPECT_EQ(evaluations, 16 * 8);
+}
+
+TEST_F(DrawListTest, PixelsGivenForASpriteStillWaitingReplaceItsPainting) {
+    Engine::SpriteAtlas& atlas = Ui().Atlas();
+    Engine::SdfPainter painter(4, 4);
+    painter.Paint([](glm::vec2) { return -1.0f; }, Engine::Color::White());
+    const Engine::Sprite* painted = atlas.Add("replaced", std::move(painter));
+    const std::vector<uint8_t> clear(4 * 4 * 4, 0);
+    const Engine::Sprite* given = atlas.Add("replaced", 4, 4, clear);
+    EXPECT_EQ(given, painted);
+    EXPECT_EQ(SpriteAlpha(atlas, *given, 1, 1), 0);
+}
