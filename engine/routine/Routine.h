@@ -149,6 +149,11 @@ struct WaitForFixedUpdate {
 };
 
 // Resume in the first routine pass (from the next frame on) in which the predicate holds.
+//
+// GCC 12 mishandles the lifetime of a temporary awaiter whose predicate captures something with
+// a destructor (a shared_ptr, a std::string): `co_await WaitUntil{[p] {...}}` can crash when the
+// routine resumes. Name the awaiter first (`WaitUntil ready{[p] {...}}; co_await ready;`), or
+// capture only plain values and pointers. The same holds for WaitWhile.
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
