@@ -94,6 +94,7 @@ void FightReport::BeginFight() {
 }
 
 void FightReport::Poll() {
+    loop_.Poll();
     const Game::GameManager* game = Game::GameManager::Instance();
     const bool running = game != nullptr && game->Running();
     if (running && !inFight_) {
@@ -115,6 +116,33 @@ int FightReport::Victories() const {
         count += fight.victory ? 1 : 0;
     }
     return count;
+}
+
+int FightReport::WorldChanges() const {
+    int changes = 0;
+    for (size_t i = 1; i < fights_.size(); ++i) {
+        changes += fights_[i].world != fights_[i - 1].world ? 1 : 0;
+    }
+    return changes;
+}
+
+int FightReport::BossFights() const {
+    int count = 0;
+    for (const Fight& fight : fights_) {
+        count += fight.boss ? 1 : 0;
+    }
+    return count;
+}
+
+std::string FightReport::LoopLine() const {
+    const LoopReport::Counts loop = loop_.Totals();
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "loop: %d home screens, %d bonus-card rolls, %d world changes, %d boss fights, "
+                  "%d interstitials, %d rewarded videos watched",
+                  loop.homeScreens, loop.bonusRolls, WorldChanges(), BossFights(),
+                  loop.interstitials, loop.rewardedVideos);
+    return line;
 }
 
 std::string FightReport::Line(const Fight& fight) {
@@ -181,9 +209,15 @@ std::string FightReport::Json(double realSeconds) const {
                                 "headHits", "shieldBlocks", "projectiles", "combos"}) {
             totals[key] = totals[key].get<int>() + fights.back()[key].get<int>();
         }
-        totals["bossFights"] = totals["bossFights"].get<int>() + (fight.boss ? 1 : 0);
         totals["fightSeconds"] = totals["fightSeconds"].get<double>() + fight.gameSeconds;
     }
+    const LoopReport::Counts loop = loop_.Totals();
+    totals["bossFights"] = BossFights();
+    totals["worldChanges"] = WorldChanges();
+    totals["homeScreens"] = loop.homeScreens;
+    totals["bonusRolls"] = loop.bonusRolls;
+    totals["interstitials"] = loop.interstitials;
+    totals["rewardedVideos"] = loop.rewardedVideos;
     const double gameSeconds = Engine::Time::GameTime();
     totals["gameSeconds"] = gameSeconds;
     totals["realSeconds"] = realSeconds;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LoopReport.h"
 #include "engine/core/Event.h"
 #include "game/Game/FightEvents.h"
 
@@ -46,8 +47,14 @@ public:
     int Victories() const;
     // The line printed for a fight.
     static std::string Line(const Fight& fight);
+    // Changes of world from one fight to the next.
+    int WorldChanges() const;
+    int BossFights() const;
+    const LoopReport& Loop() const { return loop_; }
     // The summary line of the run.
     std::string Summary(double realSeconds) const;
+    // The line on what the run did around its fights (screens, rolls, worlds, ads).
+    std::string LoopLine() const;
     // The whole report as JSON (per fight and totals), with the simulation speed.
     std::string Json(double realSeconds) const;
     // Json(), written atomically to `path`; true without writing for an empty path, false
@@ -59,6 +66,7 @@ private:
     void BeginFight();
 
     std::vector<Fight> fights_;
+    LoopReport loop_;
     Fight current_;
     bool inFight_ = false;
     double startTime_ = 0.0;

@@ -14,7 +14,19 @@ namespace App {
 GameBot::GameBot(uint64_t seed) : random_(seed) {}
 
 bool GameBot::TapMenus() {
-    Engine::Button* target = GameButtons::ShownScreenKeyButton();
+    // What covers the game first: nothing below it answers until it is closed.
+    Engine::Button* target = GameButtons::OverlayButton();
+    if (target == nullptr && GameButtons::OverlayShowing()) {
+        menuWait_ = 0.0f;
+        return true;  // an ad counting down: the player watches it
+    }
+    if (target == nullptr) {
+        // A free choice where the screen offers one: a style, a card, the video or not.
+        const GameButtons::Choices choices = GameButtons::ShownScreenChoices();
+        target = choices.count > 0
+                     ? choices.buttons[static_cast<size_t>(random_.Range(0, choices.count))]
+                     : nullptr;
+    }
     if (target == nullptr) {
         menuWait_ = 0.0f;
         return false;

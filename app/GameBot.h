@@ -7,10 +7,12 @@
 namespace App {
 
 // Plays the game through its own screens, as a player would: it taps the real buttons through
-// the UI event system at their screen positions (see GameButtons) — the shown screen's key
-// button (start prompt, world screen's go, victory screen's continue, defeat screen's retry)
-// and during a fight the attack buttons that are ready, at a human pace (a reaction delay
-// between taps). Its choices come from its own seeded random source, so a seed replays a run.
+// the UI event system at their screen positions (see GameButtons) — first the way out of what
+// covers the game (an ad once its countdown ends, a promotion, the review dialog), then one of
+// the shown screen's choices (a style, a bonus card, the reward panel's video or decline, the
+// world screen's go, the tap-to-start prompt), and during a fight the attack buttons that are
+// ready, at a human pace (a reaction delay between taps). Its choices come from its own seeded
+// random source, so a seed replays a run.
 class GameBot {
 public:
     // Seconds between two attack taps, drawn in this range.

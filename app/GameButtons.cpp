@@ -1,13 +1,27 @@
 #include "app/GameButtons.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/pivra/AdvertisementManager.h"
+#include "engine/platform/pivra/CrossPromotion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/Game/AttackButton.h"
 #include "game/Game/FightInput.h"
+#include "game/Menus/BonusGeneratorUI.h"
+#include "game/Menus/BonusSlot.h"
+#include "game/Menus/HomeScreenMenu.h"
+#include "game/Menus/LooseMenu.h"
 #include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/StartMenu.h"
+#include "game/Menus/StyleButton.h"
+#include "game/Menus/StyleSelector.h"
+#include "game/Menus/WinMenu.h"
+#include "zandortools/EasyReviews/EasyReview.h"
 #include "zandortools/Menus/MenuManager.h"
+#include "zandortools/PivraManager/Ads.h"
+#include "zandortools/RewardMultiplier/RewardMultiplier.h"
+#include "zandortools/RewardMultiplier/RewardedMoneyMultiplierUI.h"
 
 namespace App {
 
@@ -21,25 +35,130 @@ bool Shown(const ZandorTools::Menus::Menu* menu) {
 
 }  // namespace
 
-Engine::Button* GameButtons::ShownScreenKeyButton() {
+void GameButtons::Choices::Add(Engine::Button* button) {
+    if (count < Capacity && Usable(button)) {
+        buttons[static_cast<size_t>(count++)] = button;
+    }
+}
+
+bool GameButtons::OverlayShowing() {
+    const auto& ads = Engine::Pivra::AdvertisementManager::Instance();
+    const auto& promotion = Engine::Pivra::CrossPromotion::Instance();
+    const auto* review = ZandorTools::EasyReviews::EasyReview::Instance();
+    return ads.IsAdShowing() || ads.IsTestSuiteShowing() || promotion.IsInterstitialShowing() ||
+           promotion.IsGdprShowing() || (review != nullptr && review->IsLaunching());
+}
+
+Engine::Button* GameButtons::OverlayButton() {
+    const auto& ads = Engine::Pivra::AdvertisementManager::Instance();
+    const auto& promotion = Engine::Pivra::CrossPromotion::Instance();
+    Choices choice;
+    if (ads.IsAdShowing()) {
+        // A player who watches an ad waits for its countdown: a rewarded video closed before
+        // its end pays nothing.
+        const bool countdownOver = ads.SecondsLeft() == 0;
+        if (ads.CanCloseAd() &&
+            (ads.ShowingAdKind() != Engine::Pivra::AdKind::RewardedVideo || countdownOver)) {
+            choice.Add(ads.AdCloseButton().Get());
+        }
+        return choice.First();
+    }
+    if (ads.IsTestSuiteShowing()) {
+        choice.Add(ads.TestSuiteCloseButton().Get());
+    } else if (promotion.IsGdprShowing()) {
+        choice.Add(promotion.GdprAcceptButton().Get());
+    } else if (promotion.IsInterstitialShowing()) {
+        choice.Add(promotion.InterstitialCloseButton().Get());
+    } else if (const auto* review = ZandorTools::EasyReviews::EasyReview::Instance();
+               review != nullptr && review->IsLaunching()) {
+        choice.Add(review->DebugCloseButton().Get());
+    }
+    return choice.First();
+}
+
+namespace {
+
+// The button a screen part carries on its own object, or beneath it.
+Engine::Button* ButtonOn(const Engine::SceneObject* object) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    if (auto* button = object->GetComponent<Engine::Button>(); button != nullptr) {
+        return button;
+    }
+    return object->GetComponentInChildren<Engine::Button>(false);
+}
+
+bool Active(const Engine::SceneObject* object) {
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+void AddRewardPanel(const Menus::WinMenu& win, GameButtons::Choices& choices) {
+    const auto* panel = win.moneyMultiplierUI.Get();
+    if (panel == nullptr) {
+        return;
+    }
+    if (Active(panel->continue_bt.Get())) {
+        choices.Add(ButtonOn(panel->continue_bt.Get()));
+        return;
+    }
+    if (const auto* needle = panel->rvMultliplier.Get(); needle != nullptr) {
+        choices.Add(ButtonOn(needle->nothanksButton.Get()));
+        if (ZandorTools::PivraManager::Ads::RewardedVideoAvailable()) {
+            choices.Add(ButtonOn(needle->rvButton.Get()));
+        }
+    }
+}
+
+void AddStartScreen(const Menus::StartMenu& start, GameButtons::Choices& choices) {
+    if (Active(start.popupStyle.Get())) {
+        choices.Add(start.claimButton.Get());
+        return;
+    }
+    if (Active(start.styleCasinoUI.Get())) {
+        const Menus::BonusGeneratorUI* generator = start.bonusGenerator.Get();
+        if (generator != nullptr && !generator->Rerolling() && generator->SelectionCount() == 0) {
+            for (const Engine::Ref<Menus::BonusSlot>& slot : generator->bonusSlots) {
+                choices.Add(slot ? slot->button.Get() : nullptr);
+            }
+        }
+        return;
+    }
+    if (Active(start.styleSelection.Get()) && start.styleSelector) {
+        for (const Engine::Ref<Menus::StyleButton>& style : start.styleSelector->styleButtons) {
+            choices.Add(style ? ButtonOn(&style->Owner()) : nullptr);
+        }
+        return;
+    }
+    choices.Add(start.tapToStart.Get());
+}
+
+}  // namespace
+
+GameButtons::Choices GameButtons::ShownScreenChoices() {
+    Choices choices;
     auto* manager = ZandorTools::Menus::MenuManager::Instance();
     const Menus::MenuList* screens =
         manager != nullptr ? manager->MenuList<Menus::MenuList>() : nullptr;
-    if (screens == nullptr || manager->IsBlocked()) {
-        return nullptr;
+    if (screens == nullptr || manager->IsBlocked() || OverlayShowing()) {
+        return choices;
     }
     // The later screens of a level first: a victory screen may open over the fight's.
-    Engine::Button* target = nullptr;
     if (Shown(screens->WinMenu())) {
-        target = screens->WinMenu()->nextButton.Get();
+        AddRewardPanel(*screens->WinMenu(), choices);
     } else if (Shown(screens->LooseMenu())) {
-        target = screens->LooseMenu()->retryBtn.Get();
+        choices.Add(screens->LooseMenu()->retryBtn.Get());
+        choices.Add(screens->LooseMenu()->reviveBtn.Get());
     } else if (Shown(screens->HomeScreenMenu())) {
-        target = screens->HomeScreenMenu()->goButton.Get();
+        choices.Add(screens->HomeScreenMenu()->goButton.Get());
     } else if (Shown(screens->StartMenu())) {
-        target = screens->StartMenu()->tapToStart.Get();
+        AddStartScreen(*screens->StartMenu(), choices);
     }
-    return Usable(target) ? target : nullptr;
+    return choices;
+}
+
+Engine::Button* GameButtons::ShownScreenKeyButton() {
+    return ShownScreenChoices().First();
 }
 
 Game::AttackButton* GameButtons::AttackButtonAt(int index) {

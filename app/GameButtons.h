@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 
 namespace Engine {
@@ -17,12 +18,34 @@ namespace App {
 // The bot and the window's keys both go through here, so both press exactly what a player can.
 class GameButtons {
 public:
+    // The buttons a player may take to move on from what is on screen now, the usual one first.
+    struct Choices {
+        static constexpr int Capacity = 8;
+        std::array<Engine::Button*, Capacity> buttons{};
+        int count = 0;
+
+        void Add(Engine::Button* button);
+        Engine::Button* First() const { return count > 0 ? buttons[0] : nullptr; }
+    };
+
     GameButtons() = delete;
 
-    // The button that moves the shown screen on: the victory screen's continue, the defeat
-    // screen's retry, the world screen's go, the start screen's tap-to-start prompt. Null while
-    // none of those screens is fully shown with its button usable, and while a screen
-    // transition blocks input.
+    // The way out of what lies over the game: the publisher SDK's ad (once it may be closed),
+    // its test screen, its promotion and consent screens, and the review dialog. Null when
+    // nothing covers the game.
+    static Engine::Button* OverlayButton();
+    // Whether something the player must close covers the game (the buttons of the screens
+    // below do not answer then).
+    static bool OverlayShowing();
+
+    // The buttons that move the shown screen on, the usual one first: on the victory screen the
+    // reward panel's decline and video buttons, or its continue once a video has paid; on the
+    // defeat screen retry and revive; the world screen's go; on the start screen the style
+    // pop-up's claim, the bonus cards once they may be picked, the style buttons, or the
+    // tap-to-start prompt. None while no such screen is fully shown, while a screen transition
+    // blocks input, and while something covers the game (OverlayShowing).
+    static Choices ShownScreenChoices();
+    // ShownScreenChoices().First(): the button the window's Enter key presses.
     static Engine::Button* ShownScreenKeyButton();
     // The fight input's attack button `index` (0 .. FightInput::ButtonCount − 1), or null where
     // the fight has fewer (or none yet).

@@ -37,7 +37,9 @@ void GameKeys::Input() {
     }
     Engine::UiEventSystem& events = Engine::UiEventSystem::Get();
     if (Engine::Input::GetKeyDown(Engine::Key::Return) && !typing) {
-        GameButtons::Tap(GameButtons::ShownScreenKeyButton(), EnterPointer);
+        Engine::Button* overlay = GameButtons::OverlayButton();
+        GameButtons::Tap(overlay != nullptr ? overlay : GameButtons::ShownScreenKeyButton(),
+                         EnterPointer);
     }
     for (size_t slot = 0; slot < attacks_.size(); ++slot) {
         HeldKey& key = attacks_[slot];

@@ -13,7 +13,9 @@ namespace App {
 //   1 … 4   press the fight's four attack buttons at their rectangles' centres, each with a
 //           pointer of its own held while the key is, so the button shows its press and clicks
 //           on release (a cooling button takes the press as a queued tap, as under a finger);
-//   Enter   taps the shown screen's key button (see GameButtons::ShownScreenKeyButton);
+//   Enter   closes what covers the game (an ad once it may close, a promotion, the review
+//           dialog: GameButtons::OverlayButton), else taps the shown screen's key button (see
+//           GameButtons::ShownScreenKeyButton);
 //   Escape  quits.
 // While a text field has the focus, keys are typing and do nothing here.
 //

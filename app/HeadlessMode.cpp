@@ -50,6 +50,7 @@ int RunHeadless(const AppOptions& options) {
                     report.Fights().size(), options.levels, Engine::Time::UnscaledTime());
     }
     std::printf("%s\n", report.Summary(realSeconds).c_str());
+    std::printf("%s\n", report.LoopLine().c_str());
     const bool written = report.WriteJson(options.report, realSeconds);
     std::printf("%llu frames, %d bot taps; resident memory %.1f MB (peak %.1f MB)\n",
                 static_cast<unsigned long long>(Engine::Time::FrameCount()), bot.Taps(),

@@ -6,6 +6,7 @@
 #include "content/scene/ArenaBuilder.h"
 #include "content/scene/FightLayers.h"
 #include "content/scene/GameContent.h"
+#include "content/scene/ServicesBuilder.h"
 #include "content/scene/menus/MenuCanvasBuilder.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBlendController.h"
@@ -139,9 +140,11 @@ void GameSceneBuilder::Build(const GameContent& content) {
         menus.enterFightSound = audio->FindAudioData("Fight_Start");
     }
     BuildManagers(content, MenuCanvasBuilder::Build(nullptr, menus));
+    ServicesBuilder::Build();
 }
 
 int GameSceneBuilder::Register(const GameContent& content) {
+    ServicesBuilder::RegisterRemoteConfigs();
     const GameContent* source = &content;
     return Engine::SceneManager::Register(
         {SceneName, [source](Engine::Scene&) { Build(*source); }});

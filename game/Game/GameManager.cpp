@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/pivra/AdvertisementManager.h"
+#include "engine/platform/pivra/CrossPromotion.h"
 #include "engine/tween/Ease.h"
 #include "game/Game/FightInput.h"
 #include "game/Game/Fighter.h"
@@ -34,6 +36,7 @@
 #include "zandortools/LevelManager/Levels/Level.h"
 #include "zandortools/LevelManager/Levels/LevelSequences/LevelSequence.h"
 #include "zandortools/Menus/MenuManager.h"
+#include "zandortools/PivraManager/Advertisement.h"
 #include "zandortools/PivraManager/AnalyticsManager.h"
 #include "zandortools/PivraManager/ILevel.h"
 
@@ -221,6 +224,7 @@ void GameManager::Start() {
     if (Menus::Currency* panel = currency_.Get(); panel != nullptr) {
         panel->UpdateCurrencyDisplay(save.currency);
     }
+    Engine::Pivra::CrossPromotion::Instance().RequestSquare();
     StartRoutine(Splash());
 }
 
@@ -234,6 +238,7 @@ Engine::Routine GameManager::Splash() {
     hoursOut_ =
         static_cast<float>(std::max(0.0, SecondsSinceYearOne() - save.appClosedTime) / 3600.0);
     RunLevelLoad();
+    Engine::Pivra::CrossPromotion::Instance().ShowInterstitial();
 }
 
 void GameManager::Init() {
@@ -265,6 +270,9 @@ void GameManager::RunLevelLoad() {
 
 void GameManager::LevelLoaded() {
     if (!adReady) {
+        if (auto* ads = ZandorTools::PivraManager::Advertisement::Instance(); ads != nullptr) {
+            ads->Initialize();
+        }
         adReady = true;
     }
     auto* levels = levelManager_.Get();
@@ -513,11 +521,11 @@ void GameManager::UnlockAllStyles() {
 }
 
 void GameManager::ShowGDPR() {
-    Engine::Log::Info("GameManager: the privacy consent screen comes with the publisher SDK");
+    Engine::Pivra::CrossPromotion::Instance().ShowGdpr();
 }
 
 void GameManager::OpenAdDebugPanel() {
-    Engine::Log::Info("GameManager: the mediation test suite comes with the publisher SDK");
+    Engine::Pivra::AdvertisementManager::Instance().ShowTestSuite();
 }
 
 void GameManager::MultiplicationEvent(int count) {

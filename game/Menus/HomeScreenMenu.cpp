@@ -7,11 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Game/AttackItem.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/LevelConfig.h"
+#include "game/Menus/BonusGeneratorUI.h"
+#include "game/Menus/KeysPanelController.h"
+#include "game/Menus/LevelBar.h"
 #include "game/Menus/MenuLists/MenuList.h"
 #include "game/Menus/StartMenu.h"
-#include "zandortools/Core/Extensions/StringX.h"
 #include "zandortools/LevelManager/LevelManager.h"
 #include "zandortools/LevelManager/Levels/LevelSequences/LevelSequenceByWorld.h"
 #include "zandortools/LevelManager/Levels/LevelSequences/World.h"
@@ -24,12 +27,21 @@ namespace {
 using ZandorTools::LevelManager::Levels::LevelSequences::LevelSequenceByWorld;
 using ZandorTools::LevelManager::Levels::LevelSequences::World;
 
+constexpr float StyleRollDelaySeconds = 0.1f;
+
 void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (Engine::SceneObject* target = object.Get(); target != nullptr) {
         target->SetActive(active);
     }
 }
 
+void SetActive(const Engine::Ref<Engine::Button>& button, bool active) {
+    if (Engine::Button* target = button.Get(); target != nullptr) {
+        target->Owner().SetActive(active);
+    }
+}
+
+// ASCII letters only: the names are authored in Latin letters, other bytes pass unchanged.
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -51,36 +63,43 @@ void HomeScreenMenu::Awake() {
 }
 
 void HomeScreenMenu::OnShowStart() {
+    Menu::OnShowStart();
     LevelSequenceByWorld* sequence = Sequence();
     const Game::GameManager* game = Game::GameManager::Instance();
-    if (sequence == nullptr || game == nullptr) {
-        return;
+    World* world = nullptr;
+    if (sequence != nullptr && game != nullptr) {
+        const int index = game->PlayerLevel();
+        world = sequence->GetWorld(index);
+        if (world != nullptr) {
+            if (Engine::Text* label = worldNumber.Get(); label != nullptr) {
+                label->SetText("WORLD " + std::to_string(sequence->GetWorldIndex(index) + 1));
+            }
+            if (Engine::Text* label = worldName.Get(); label != nullptr) {
+                label->SetText(world->worldName);
+            }
+            if (Engine::Image* image = worldImage.Get(); image != nullptr) {
+                image->Sprite(world->worldIcon);
+            }
+        }
+        if (LevelBar* levels = bar.Get(); levels != nullptr) {
+            levels->UpdateDisplays();
+        }
+        // GetLoopIndex folds past the last level back into [m_resetIndex, level count).
+        if (world != nullptr && sequence->GetLoopIndex(index) == world->StartIndex() &&
+            !game->restarted) {
+            showNewWorld = true;
+        }
     }
-    const int index = game->PlayerLevel();
-    World* world = sequence->GetWorld(index);
-    if (world == nullptr) {
-        return;
+    if (world != nullptr) {
+        PreparePopupWorld(*world);
     }
-    if (Engine::Text* label = worldNumber.Get(); label != nullptr) {
-        label->SetText("WORLD " + std::to_string(sequence->GetWorldIndex(index) + 1));
-    }
-    if (Engine::Text* label = worldName.Get(); label != nullptr) {
-        label->SetText(world->worldName);
-    }
-    if (Engine::Image* image = worldImage.Get(); image != nullptr) {
-        image->Sprite(world->worldIcon);
-    }
-    if (sequence->GetLoopIndex(index) == world->StartIndex() && !game->restarted) {
-        showNewWorld = true;
-    }
-    PreparePopupWorld(*world);
-    StartRoutine(PopupRoutine());
+    // Even without a world to show, the routine gives the screen its go button.
+    RunPopupRoutine();
+    KeysPanelController::Hide(true);
 }
 
 void HomeScreenMenu::PreparePopupWorld(const World& world) {
-    if (Engine::Button* button = goButton.Get(); button != nullptr) {
-        button->Owner().SetActive(false);
-    }
+    SetActive(goButton, false);
     if (Engine::Text* label = worldNamePopup.Get(); label != nullptr) {
         label->SetText(Upper(world.worldName));
     }
@@ -91,13 +110,34 @@ void HomeScreenMenu::PreparePopupWorld(const World& world) {
 
 void HomeScreenMenu::PreparePopupStyle(const Game::LevelConfig& config) {
     SetActive(claimButton, false);
+    const size_t count = std::min(items.size(), config.playerAttacks.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (Game::AttackItem* item = items[i].Get(); item != nullptr) {
+            item->Initialize(config.playerAttacks[i]);
+        }
+    }
     if (Engine::Text* label = StyleName.Get(); label != nullptr) {
         label->SetText(Upper(config.styleName));
     }
 }
 
 void HomeScreenMenu::ShowPopup() {
-    StartRoutine(PopupRoutine());
+    RunPopupRoutine();
+}
+
+void HomeScreenMenu::RunPopupRoutine() {
+    if (Owner().ActiveInHierarchy()) {
+        popupPending_ = false;
+        StartRoutine(PopupRoutine());
+    } else {
+        popupPending_ = true;
+    }
+}
+
+void HomeScreenMenu::OnEnable() {
+    if (popupPending_) {
+        RunPopupRoutine();
+    }
 }
 
 Engine::Routine HomeScreenMenu::PopupRoutine() {
@@ -107,19 +147,26 @@ Engine::Routine HomeScreenMenu::PopupRoutine() {
         showNewWorld = false;
         SetActive(popupWorld, true);
         co_await Engine::WaitForSeconds{GoButtonDelaySeconds};
-        if (Engine::Button* button = goButton.Get(); button != nullptr) {
-            button->Owner().SetActive(true);
-        }
+        SetActive(goButton, true);
         co_return;
     }
     if (showNewStyle) {
         showNewStyle = false;
-        SetActive(popupStyle, true);
+        if (BonusGeneratorUI* generator = bonusGenerator.Get(); generator != nullptr) {
+            SetActive(popupStyle, true);
+            generator->SetBonusForEachSlot(StyleRollDelaySeconds, false);
+            const Engine::Ref<HomeScreenMenu> self(this);
+            // The generator clears its listeners once it has raised the event.
+            generator->onCollectAnimationEnd.AddListener([self] {
+                if (self) {
+                    self->ShowPopup();
+                }
+            });
+            co_return;
+        }
     }
-    // Without a new world the go button is the only way on.
-    if (Engine::Button* button = goButton.Get(); button != nullptr) {
-        button->Owner().SetActive(true);
-    }
+    // Nothing (more) to present: the go button is the way on.
+    SetActive(goButton, true);
 }
 
 void HomeScreenMenu::Close() {

@@ -1,15 +1,29 @@
 #include "game/Menus/StartMenu.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Game/AttackItem.h"
+#include "game/Game/FightCam.h"
 #include "game/Game/FightInput.h"
+#include "game/Game/FightingStyle.h"
 #include "game/Game/GameManager.h"
+#include "game/Menus/BonusGeneratorUI.h"
 #include "game/Menus/GameUI.h"
+#include "game/Menus/KeysPanelController.h"
 #include "game/Menus/MenuLists/MenuList.h"
 #include "game/Menus/SettingsMenu.h"
+#include "game/Menus/ShopMenu.h"
+#include "game/Menus/StyleSelector.h"
 #include "zandortools/AudioManager/AudioManager.h"
+#include "zandortools/CameraManager/ManagedCamera.h"
 #include "zandortools/Menus/MenuManager.h"
 
 namespace Menus {
@@ -22,9 +36,22 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     }
 }
 
+void SetButtonActive(const Engine::Ref<Engine::Button>& button, bool active) {
+    if (Engine::Button* target = button.Get(); target != nullptr) {
+        target->Owner().SetActive(active);
+    }
+}
+
 MenuList* Screens() {
     auto* manager = ZandorTools::Menus::MenuManager::Instance();
     return manager != nullptr ? manager->MenuList<MenuList>() : nullptr;
+}
+
+// Upper case of the Latin letters; other scripts have no case and stay as they are.
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; });
+    return text;
 }
 
 }  // namespace
@@ -33,8 +60,37 @@ void StartMenu::Awake() {
     if (Engine::Button* claim = claimButton.Get(); claim != nullptr) {
         claim->OnClick().AddListener(this, &StartMenu::HideStylePopup);
     }
+    if (Engine::Button* shop = shopButton.Get(); shop != nullptr) {
+        shop->OnClick().AddListener(this, &StartMenu::OnShopButtonClicked);
+    }
     if (Engine::Button* tap = tapToStart.Get(); tap != nullptr) {
         tap->OnClick().AddListener(this, &StartMenu::StartWithDefaultStyle);
+    }
+    if (Engine::SceneObject* badge = shopButtonNotif.Get(); badge != nullptr) {
+        Engine::Transform& transform = badge->GetTransform();
+        // Grow and turn, shrink and turn back, rest: one cycle every 1.2 s.
+        badgeLoop_ =
+            Engine::Tweens::Sequence()
+                .Append(
+                    Engine::Tweens::DOScale(transform, 1.5f, 0.2f).SetEase(Engine::Ease::InSine))
+                .Append(
+                    Engine::Tweens::DOScale(transform, 1.0f, 0.2f).SetEase(Engine::Ease::OutSine))
+                .Insert(0.0f,
+                        Engine::Tweens::DOLocalRotate(transform, glm::vec3(0.0f, 0.0f, 15.0f), 0.2f)
+                            .SetEase(Engine::Ease::InSine))
+                .Insert(0.2f, Engine::Tweens::DOLocalRotate(transform, glm::vec3(0.0f), 0.2f)
+                                  .SetEase(Engine::Ease::OutSine))
+                .AppendInterval(0.8f)
+                .SetLoops(-1)
+                .SetGuard(*badge);
+    }
+}
+
+void StartMenu::OnDestroy() {
+    ZandorTools::Menus::Menu::OnDestroy();
+    badgeLoop_.Kill();
+    if (BonusGeneratorUI* generator = bonusGenerator.Get(); generator != nullptr) {
+        generator->onCollectAnimationEnd.RemoveListener(this, &StartMenu::HideCasino);
     }
 }
 
@@ -42,28 +98,123 @@ void StartMenu::OnShowStart() {
     SetActive(popupStyle, false);
     SetActive(popupCasino, false);
     SetActive(styleSelection, false);
-    if (Engine::Button* shop = shopButton.Get(); shop != nullptr) {
-        shop->Owner().SetActive(false);
+    SetButtonActive(shopButton, false);
+    const Game::GameManager* game = Game::GameManager::Instance();
+    if (game != nullptr && game->Casino()) {
+        ShowStyleCasino();
+    } else {
+        ToggleSelection();
     }
-    ToggleSelection();
+}
+
+void StartMenu::ShowStyleCasino() {
+    SetActive(styleCasinoUI, true);
+    // The prompt belongs to the style choice; the roll comes first.
+    SetButtonActive(tapToStart, false);
+    const Game::GameManager* game = Game::GameManager::Instance();
+    const bool staged = game != nullptr && game->PlayerLevel() == StagedRollLevel;
+    if (BonusGeneratorUI* generator = bonusGenerator.Get(); generator != nullptr) {
+        generator->SetBonusForEachSlot(RollSlotDelay, staged);
+        // Added once, whatever happened to an earlier roll that was never left.
+        generator->onCollectAnimationEnd.RemoveListener(this, &StartMenu::HideCasino);
+        generator->onCollectAnimationEnd.AddListener(this, &StartMenu::HideCasino);
+    } else {
+        Engine::Log::Warning("StartMenu: no bonus generator; the roll is skipped");
+    }
+    SetButtonActive(shopButton, false);
+    if (MenuList* screens = Screens(); screens != nullptr && screens->SettingsMenu() != nullptr) {
+        screens->SettingsMenu()->Hide();
+    }
+    KeysPanelController::Hide(true);
+    if (bonusGenerator.Get() == nullptr) {
+        HideCasino();
+    }
 }
 
 void StartMenu::ToggleSelection() {
     SetActive(popupStyle, false);
     SetActive(popupCasino, false);
-    // The style buttons come with the style selector; until then every fight starts from the
-    // prompt, with the first owned style.
-    if (Engine::Button* tap = tapToStart.Get(); tap != nullptr) {
-        tap->Owner().SetActive(true);
+    const Game::GameManager* game = Game::GameManager::Instance();
+    const size_t owned = game != nullptr ? game->AvailableStyles().size() : 0;
+    if (owned < 2) {
+        SetButtonActive(tapToStart, true);
+        SetActive(styleSelection, false);
+    } else {
+        SetButtonActive(tapToStart, false);
+        SetActive(styleSelection, true);
+        if (StyleSelector* selector = styleSelector.Get(); selector != nullptr) {
+            selector->ShowButtons();
+        }
     }
-    SetActive(styleSelection, false);
     if (MenuList* screens = Screens(); screens != nullptr && screens->SettingsMenu() != nullptr) {
         screens->SettingsMenu()->Show();
+    }
+    KeysPanelController::Show(true);
+}
+
+void StartMenu::HideCasino() {
+    SetActive(styleCasinoUI, false);
+    if (lastPickedStyle != nullptr) {
+        PreparePopupStyle(lastPickedStyle);
+    } else {
+        ToggleSelection();
     }
 }
 
 void StartMenu::HideStylePopup() {
     ToggleSelection();
+}
+
+void StartMenu::PreparePopupStyle(const Game::FightingStyle* style) {
+    SetButtonActive(claimButton, false);
+    if (style != nullptr) {
+        const size_t count = std::min(style->Attacks.size(), items.size());
+        for (size_t i = 0; i < count; ++i) {
+            if (Game::AttackItem* item = items[i].Get(); item != nullptr) {
+                item->Initialize(style->Attacks[i]);
+            }
+        }
+        if (Engine::Text* name = StyleName.Get(); name != nullptr) {
+            name->SetText(UpperCase(style->StyleName));
+            if (Engine::RectTransform* rect = name->GetRectTransform(); rect != nullptr) {
+                rect->SizeDelta({name->PreferredWidth(), name->PreferredHeight()});
+            }
+        }
+    }
+    lastPickedStyle = nullptr;
+    StartRoutine(PopupRoutine());
+}
+
+void StartMenu::ShowPopup() {
+    StartRoutine(PopupRoutine());
+}
+
+Engine::Routine StartMenu::PopupRoutine() {
+    SetActive(popupStyle, true);
+    co_await Engine::WaitForSeconds{ClaimButtonDelaySeconds};
+    SetButtonActive(claimButton, true);
+}
+
+void StartMenu::OnShopButtonClicked() {
+    if (MenuList* screens = Screens(); screens != nullptr) {
+        if (screens->ShopMenu() != nullptr) {
+            screens->ShopMenu()->Show();
+        }
+        if (screens->GameUI() != nullptr) {
+            screens->GameUI()->Hide();
+        }
+    }
+    if (Game::FightCam* cam = Game::FightCam::Instance(); cam != nullptr) {
+        if (auto* shopCam = cam->shopCam.Get(); shopCam != nullptr) {
+            shopCam->Transition();
+        }
+    }
+    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
+        audio->Play(ZandorTools::AudioManager::SFX::Menu_Buttons_1,
+                    ZandorTools::AudioManager::AudioData::kOwnValue,
+                    ZandorTools::AudioManager::AudioData::kOwnValue);
+    }
+    Hide();
 }
 
 void StartMenu::EnterGame() {
@@ -72,7 +223,8 @@ void StartMenu::EnterGame() {
     }
     if (audioData != nullptr) {
         if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-            audio->Play(audioData);
+            audio->Play(audioData, ZandorTools::AudioManager::AudioData::kOwnValue,
+                        ZandorTools::AudioManager::AudioData::kOwnValue);
         }
     }
     Hide();
@@ -86,6 +238,7 @@ void StartMenu::StartWithDefaultStyle() {
     }
     const std::vector<const Game::FightingStyle*> styles = game->AvailableStyles();
     if (styles.empty()) {
+        Engine::Log::Warning("StartMenu: no owned style; the fight cannot start");
         return;
     }
     input->StartGame(styles.front());

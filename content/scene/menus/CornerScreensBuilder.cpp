@@ -29,9 +29,11 @@ constexpr float CoinSize = 64.0f;
 // The settings panel starts under the fight overlay's health bar (which ends 188 units below
 // the top of the safe area).
 constexpr float SettingsTop = 212.0f;
-constexpr float SlotSize = 96.0f;
+// Big enough for a thumb: the switches' own images (their touch areas) are 104 units across.
+constexpr float SlotSize = 124.0f;
+constexpr float SwitchInset = 10.0f;
 constexpr float SettingsPadding = 14.0f;
-constexpr glm::vec2 PrivacySize{130.0f, SlotSize};
+constexpr glm::vec2 PrivacySize{140.0f, SlotSize - 2.0f * SwitchInset};
 
 // A round switch in slot `index` of the settings panel: the toggle's own image is its icon
 // (the toggle swaps that image's sprite), on a disc that only decorates.
@@ -45,7 +47,7 @@ Menus::JuicyToggle& Switch(const char* name, Engine::Transform& panel, int index
                        {SlotSize, SlotSize});
     Engine::Button& button =
         MenuWidgets::CreateButton(name, disc.GetTransform(), onSprite, MenuPalette::Text);
-    MenuWidgets::Stretch(*button.GetRectTransform(), 12.0f);
+    MenuWidgets::Stretch(*button.GetRectTransform(), SwitchInset);
     button.Owner().GetComponent<Engine::Image>()->PreserveAspect(true);
     Menus::JuicyToggle& toggle = button.Owner().AddComponent<Menus::JuicyToggle>();
     toggle.onSprite = atlas.Get(onSprite);

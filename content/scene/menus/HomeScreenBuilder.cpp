@@ -1,15 +1,23 @@
 #include "content/scene/menus/HomeScreenBuilder.h"
 
 #include <glm/glm.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "content/scene/menus/LevelBarBuilder.h"
 #include "content/scene/menus/MenuPalette.h"
 #include "content/scene/menus/MenuWidgets.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Game/AttackItem.h"
+#include "game/Menus/BonusGeneratorUI.h"
 #include "game/Menus/HomeScreenMenu.h"
+#include "game/Menus/LevelBar.h"
 
 namespace Content {
 
@@ -38,9 +46,36 @@ Engine::Text& TopLabel(const char* name, Engine::Transform& parent, const char* 
     return label;
 }
 
+// One attack slot of the new-style pop-up: a coloured tile with the attack's icon over its
+// name.
+Game::AttackItem& AttackSlot(Engine::Transform& row, int index, glm::vec2 size, float x) {
+    Engine::Image& tile = MenuWidgets::CreateImage("AttackItem" + std::to_string(index + 1), row,
+                                                   "panel_small", MenuPalette::AttackNeutral);
+    MenuWidgets::Place(*tile.GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, size);
+    Engine::Image& icon =
+        MenuWidgets::CreateImage("Icon", tile.GetTransform(), "icon_star", MenuPalette::Text);
+    MenuWidgets::Place(*icon.GetRectTransform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -14.0f},
+                       {size.x * 0.6f, size.x * 0.6f});
+    icon.PreserveAspect(true);
+    LabelStyle nameStyle;
+    nameStyle.fontSize = 30.0f;
+    nameStyle.bold = true;
+    nameStyle.shrinkToFit = true;
+    nameStyle.smallestSize = 14.0f;
+    Engine::Text& name = MenuWidgets::CreateLabel("AttackName", tile.GetTransform(), "", nameStyle);
+    MenuWidgets::Place(*name.GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 10.0f},
+                       {size.x - 16.0f, 44.0f});
+    Game::AttackItem& item = tile.Owner().AddComponent<Game::AttackItem>();
+    item.icon = icon;
+    item.attackName = name;
+    item.colorBG = tile;
+    return item;
+}
+
 }  // namespace
 
-Menus::HomeScreenMenu& HomeScreenBuilder::Build(Engine::Transform& canvas) {
+Menus::HomeScreenMenu& HomeScreenBuilder::Build(Engine::Transform& canvas,
+                                                const BonusRollBuilder::Definition* roll) {
     const ScreenFrame frame = MenuWidgets::CreateScreen("HomeScreenMenu", canvas, true);
     MenuWidgets::CreateBackdrop(frame, Cover, true);
     Engine::Transform& content = *frame.content;
@@ -72,6 +107,10 @@ Menus::HomeScreenMenu& HomeScreenBuilder::Build(Engine::Transform& canvas) {
                        {discSize * 0.62f, discSize * 0.62f});
     picture.PreserveAspect(true);
 
+    // Under the disc and clear of the pop-ups (whose panels end 310 units under the centre), above
+    // the go button.
+    Menus::LevelBar& bar = LevelBarBuilder::Build(content, false, {0.5f, 0.5f}, {0.0f, -400.0f});
+
     // --- The new-world pop-up.
     Engine::RectTransform& popupWorld = MenuWidgets::CreateRect("PopupWorld", content);
     MenuWidgets::Stretch(popupWorld);
@@ -98,20 +137,42 @@ Menus::HomeScreenMenu& HomeScreenBuilder::Build(Engine::Transform& canvas) {
     popupPicture.PreserveAspect(true);
     popupWorld.Owner().SetActive(false);
 
-    // --- The new-style pop-up.
+    // --- The new-style pop-up: the style's name and attacks over the bonus-card roll.
     Engine::RectTransform& popupStyle = MenuWidgets::CreateRect("PopupStyle", content);
     MenuWidgets::Stretch(popupStyle);
-    const glm::vec2 stylePanelSize{800.0f, 700.0f};
+    const glm::vec2 stylePanelSize{860.0f, 1240.0f};
     Engine::Image& stylePanel =
         CentrePanel("Panel", popupStyle.GetTransform(), stylePanelSize, 140.0f);
-    TopLabel("Header", stylePanel.GetTransform(), "新招式!", headerStyle, 50.0f,
+    TopLabel("Header", stylePanel.GetTransform(), "新招式!", headerStyle, 40.0f,
              {stylePanelSize.x - 80.0f, 100.0f});
     Engine::Text& styleName = TopLabel("StyleName", stylePanel.GetTransform(), "", bigNameStyle,
-                                       190.0f, {stylePanelSize.x - 80.0f, 150.0f});
+                                       150.0f, {stylePanelSize.x - 80.0f, 150.0f});
+    Engine::RectTransform& attackRow = MenuWidgets::CreateRect("Items", stylePanel.GetTransform());
+    const glm::vec2 slotSize{180.0f, 210.0f};
+    MenuWidgets::Place(attackRow, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -320.0f},
+                       {stylePanelSize.x - 60.0f, slotSize.y});
+    const float slotStep = slotSize.x + 20.0f;
+    std::vector<Engine::Ref<Game::AttackItem>> items;
+    for (int i = 0; i < AttackSlots; ++i) {
+        const float x = (static_cast<float>(i) - (AttackSlots - 1) * 0.5f) * slotStep;
+        items.emplace_back(&AttackSlot(attackRow.GetTransform(), i, slotSize, x));
+    }
+    // The roll fills the panel's lower part, under the attacks and over the claim button.
+    Engine::RectTransform& rollArea =
+        MenuWidgets::CreateRect("BonusRoll", stylePanel.GetTransform());
+    rollArea.AnchorMin({0.0f, 0.0f});
+    rollArea.AnchorMax({1.0f, 0.0f});
+    rollArea.Pivot({0.5f, 0.0f});
+    rollArea.OffsetMin({30.0f, 230.0f});
+    rollArea.OffsetMax({-30.0f, 230.0f + 440.0f});
+    const Engine::Ref<Menus::BonusGeneratorUI> generator = BonusRollBuilder::Build(
+        rollArea.Owner(),
+        roll != nullptr ? *roll
+                        : BonusRollBuilder::FromAssets(Engine::Application::Current().Assets()));
     const glm::vec2 claimSize{420.0f, 150.0f};
     Engine::Button& claim = MenuWidgets::CreateButton("ClaimButton", stylePanel.GetTransform(),
                                                       "panel", MenuPalette::Go);
-    MenuWidgets::Place(*claim.GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f},
+    MenuWidgets::Place(*claim.GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f},
                        claimSize);
     LabelStyle claimStyle;
     claimStyle.fontSize = 68.0f;
@@ -132,6 +193,9 @@ Menus::HomeScreenMenu& HomeScreenBuilder::Build(Engine::Transform& canvas) {
     screen.worldNumber = number;
     screen.worldName = name;
     screen.worldImage = picture;
+    screen.bar = bar;
+    screen.items = std::move(items);
+    screen.bonusGenerator = generator;
     screen.popupWorld = popupWorld.Owner();
     screen.popupStyle = popupStyle.Owner();
     screen.claimButton = claim.Owner();

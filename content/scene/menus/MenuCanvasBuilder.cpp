@@ -79,7 +79,7 @@ MenuCanvasBuilder::Result MenuCanvasBuilder::Build(Engine::Transform* parent,
         "OfflineEarningsMenu", "离线收益", layer, transitions.popIn, transitions.popOut,
         buttons.offlineEarningsClose);
 
-    Menus::WinMenu& win = EndOfFightScreensBuilder::BuildWinMenu(layer, transitions);
+    Menus::WinMenu& win = EndOfFightScreensBuilder::BuildWinMenu(layer, transitions, &assets);
     screens->winMenu = win;
     buttons.nextButton = win.nextButton;
     Menus::LooseMenu& loose = EndOfFightScreensBuilder::BuildLooseMenu(layer, transitions);

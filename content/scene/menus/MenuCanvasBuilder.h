@@ -68,7 +68,7 @@ public:
         Engine::Ref<Engine::Button> tapToStart;
         // HomeScreenMenu: "开始", leads to the start menu (shown by the screen's own routine).
         Engine::Ref<Engine::Button> goButton;
-        // WinMenu: "继续", on to the next level.
+        // WinMenu: the reward panel's decline, on to the next level without a video.
         Engine::Ref<Engine::Button> nextButton;
         // LooseMenu: "重试", replays the level (shown 2 s after the screen).
         Engine::Ref<Engine::Button> retryButton;

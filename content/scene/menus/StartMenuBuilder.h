@@ -18,8 +18,14 @@ class MenuTransitions;
 // the title "准备战斗", the "BOSS" sign under it (hidden; the fight input shows it on boss
 // levels), the big "点击开始" button (`tapToStart`, 640 × 200 canvas units in the lower third,
 // also the `startButton`), the shop button with its notification badge in the bottom right
-// corner (badge hidden), and the hidden, empty areas the style choice, the bonus-card roll and
-// their pop-ups will fill (the style pop-up already holds its "领取" claim button).
+// corner (badge hidden), and three hidden areas:
+//   StyleSelection  the row of owned-style buttons ("StyleSelector": cells of 200 × 240, four
+//                   to a row, rows growing upwards from the prompt's place; each "StyleButton"
+//                   cell's "StyleChoice" button starts the fight with its style);
+//   StyleCasinoUI   the bonus-card roll (see BonusRollBuilder), filled from the styles and
+//                   power-ups of the running application's assets;
+//   PopupStyle      the won style's card ("新风格", its name, its four attacks) and the "领取"
+//                   claim button.
 // Rises into place while fading in, and sinks away when the fight begins.
 class StartMenuBuilder {
 public:

@@ -7,6 +7,7 @@
 
 #include "app/FightReport.h"
 #include "app/GameBot.h"
+#include "app/GameButtons.h"
 #include "app/GameSession.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenSizeSync.h"
@@ -64,6 +65,15 @@ protected:
             Step();
         }
         return done();
+    }
+    // Steps until the start-up promotion (shown after the splash screen) is up, then closes it
+    // as a player would; whether it came and went.
+    bool CloseStartPromotion() {
+        if (!StepUntil([] { return App::GameButtons::OverlayButton() != nullptr; }, 20.0)) {
+            return false;
+        }
+        App::GameButtons::Tap(App::GameButtons::OverlayButton(), App::GameBot::PointerId);
+        return StepUntil([] { return !App::GameButtons::OverlayShowing(); }, 2.0);
     }
     static Menus::MenuList& Screens() {
         return *ZandorTools::Menus::MenuManager::Instance()->MenuList<Menus::MenuList>();

@@ -26,9 +26,14 @@ protected:
         InputFeed::KeyUp(key);
         Step();
     }
-    // From the splash screen to a running fight, with Enter on the start prompt and a first
-    // attack key for the tutorial.
+    // From the splash screen to a running fight, with Enter on the start-up promotion's close
+    // button and on the start prompt, and a first attack key for the tutorial.
     void EnterFightWithKeys() {
+        // The start-up promotion covers the game first: Enter closes it.
+        ASSERT_TRUE(StepUntil([] { return App::GameButtons::OverlayButton() != nullptr; }, 20.0));
+        Press(Key::Return);
+        Release(Key::Return);
+        ASSERT_FALSE(App::GameButtons::OverlayShowing());
         ASSERT_TRUE(
             StepUntil([] { return App::GameButtons::ShownScreenKeyButton() != nullptr; }, 20.0));
         ASSERT_TRUE(IsShown(Screens().StartMenu()));

@@ -36,6 +36,7 @@ bool InsideScreen(const json& rect) {
 
 TEST_F(GameAppTest, TheSidecarOfTheStartMenuNamesItsPromptAndLabel) {
     Begin();
+    ASSERT_TRUE(CloseStartPromotion());
     ASSERT_TRUE(
         StepUntil([] { return App::GameButtons::ShownScreenKeyButton() != nullptr; }, 20.0));
     const json info = json::parse(App::ScreenshotInfo::Describe(42));

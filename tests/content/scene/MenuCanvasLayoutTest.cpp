@@ -26,6 +26,10 @@
 #include "engine/ui/Text.h"
 #include "game/Game/Attack.h"
 #include "game/Game/AttackButton.h"
+#include "game/Menus/HomeScreenMenu.h"
+#include "game/Menus/JuicyButton.h"
+#include "game/Menus/JuicyToggle.h"
+#include "game/Menus/SettingsMenu.h"
 #include "tests/content/scene/MenuCanvasTestFixture.h"
 #include "tests/support/allocation/AllocationCounter.h"
 
@@ -74,6 +78,13 @@ protected:
         return buttons;
     }
 
+    // The button on a widget's object (empty for none).
+    static Engine::Ref<Engine::Button> ButtonOf(const Engine::Component* widget) {
+        return widget != nullptr
+                   ? Engine::Ref<Engine::Button>(widget->Owner().GetComponent<Engine::Button>())
+                   : Engine::Ref<Engine::Button>();
+    }
+
     static Engine::Rect ScreenRectOf(const Engine::Component& component) {
         return component.Owner().GetComponent<Engine::RectTransform>()->ScreenRect();
     }
@@ -106,7 +117,35 @@ TEST_P(MenuCanvasLayoutTest, EachKeyButtonIsTheTopTargetAtItsCentreOnItsScreen) 
              Frames(1);
          },
          result.buttons.goButton},
-        {"NextButton",
+        // The go button once the new-world pop-up has been up for its 2 s.
+        {"GoButton",
+         [&] {
+             ShowOnly({gameUI, Screens().HomeScreenMenu()});
+             Screens().HomeScreenMenu()->showNewWorld = true;
+             Screens().HomeScreenMenu()->ShowPopup();
+             Frames(130);
+         },
+         result.buttons.goButton},
+        // The settings screen comes with the start menu.
+        {"MuteToggle",
+         [&] {
+             ShowOnly(
+                 {gameUI, Screens().StartMenu(), Screens().SettingsMenu(), Screens().Currency()});
+         },
+         ButtonOf(Screens().SettingsMenu()->muteToggle.Get())},
+        {"HapticsToggle",
+         [&] {
+             ShowOnly(
+                 {gameUI, Screens().StartMenu(), Screens().SettingsMenu(), Screens().Currency()});
+         },
+         ButtonOf(Screens().SettingsMenu()->hapticsToggle.Get())},
+        {"GdprBtn",
+         [&] {
+             ShowOnly(
+                 {gameUI, Screens().StartMenu(), Screens().SettingsMenu(), Screens().Currency()});
+         },
+         ButtonOf(Screens().SettingsMenu()->gdprBtn.Get())},
+        {"NoThanksButton",
          [&] {
              ShowOnly({Screens().WinMenu(), Screens().Currency()});
          },

@@ -296,7 +296,7 @@ TEST_F(FightInputTest, WinningIntoANewWorldShowsTheHomeScreenAndWithinAWorldTheS
     Computer()->HurtBody(Computer()->hp, 0.0f, false);
     RunFor(3.1);
     ASSERT_TRUE(winMenu->IsShownOrAlmost());
-    winMenu->nextButton->Press();
+    winMenu->Next();
     EXPECT_EQ(Levels().LoadingLevelsInfo().back().index, 4);
     EXPECT_TRUE(homeScreen->IsShownOrAlmost());
     EXPECT_FALSE(startMenu->IsShownOrAlmost());
@@ -307,7 +307,7 @@ TEST_F(FightInputTest, WinningIntoANewWorldShowsTheHomeScreenAndWithinAWorldTheS
     StartFight(karate);
     Computer()->HurtBody(Computer()->hp, 0.0f, false);
     RunFor(3.1);
-    winMenu->nextButton->Press();
+    winMenu->Next();
     EXPECT_EQ(Levels().LoadingLevelsInfo().back().index, 5);
     EXPECT_FALSE(homeScreen->IsShownOrAlmost());
     EXPECT_TRUE(startMenu->IsShownOrAlmost());
