@@ -98,6 +98,11 @@ std::unique_ptr<btTypedConstraint> MakeBenchJoint(btRigidBody& a, btRigidBody& b
             a, b, frameOf(joint.positionInA, joint.rotationInA),
             frameOf(joint.positionInB, joint.rotationInB));
         cone->setLimit(joint.swing, joint.swing2, joint.twist, 1.0f, joint.limitBias);
+        if (joint.pivotBias > 0.0f) {
+            for (int axis = 0; axis < 3; ++axis) {
+                cone->setParam(BT_CONSTRAINT_ERP, joint.pivotBias, axis);
+            }
+        }
         return cone;
     }
     if (joint.kind == BenchJoint::Kind::Hinge) {
@@ -105,6 +110,9 @@ std::unique_ptr<btTypedConstraint> MakeBenchJoint(btRigidBody& a, btRigidBody& b
             a, b, frameOf(joint.positionInA, joint.rotationInA),
             frameOf(joint.positionInB, joint.rotationInB), true);
         hinge->setLimit(joint.lower, joint.upper, 0.9f, joint.limitBias);
+        if (joint.pivotBias > 0.0f) {
+            hinge->setParam(BT_CONSTRAINT_ERP, joint.pivotBias);
+        }
         return hinge;
     }
     const btVector3 pivot = ToBullet(joint.pivot);

@@ -57,6 +57,9 @@ struct BenchJoint {
     float upper = 0.0f;
     // Share of a limit's violation taken back per step (the simulation's default is 0.3).
     float limitBias = 0.3f;
+    // Ball and Hinge: share of the gap between the two pivots closed per step; 0 keeps the
+    // world's default (0.2).
+    float pivotBias = 0.0f;
 };
 
 struct BenchTrigger {

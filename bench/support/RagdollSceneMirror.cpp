@@ -101,6 +101,9 @@ RagdollBenchScene RagdollSceneMirror::Describe(
                 item.swing2 = cone->getSwingSpan2();
                 item.twist = cone->getTwistSpan();
                 item.limitBias = cone->getBiasFactor();
+                if ((cone->getFlags() & BT_CONETWIST_FLAGS_LIN_ERP) != 0) {
+                    item.pivotBias = cone->getParam(BT_CONSTRAINT_ERP, 0);
+                }
             } else if (const auto* hinge = dynamic_cast<const btHingeConstraint*>(native)) {
                 item.kind = BenchJoint::Kind::Hinge;
                 inA = hinge->getAFrame();
@@ -108,6 +111,9 @@ RagdollBenchScene RagdollSceneMirror::Describe(
                 item.lower = hinge->getLowerLimit();
                 item.upper = hinge->getUpperLimit();
                 item.limitBias = hinge->getLimitBiasFactor();
+                if ((hinge->getFlags() & BT_HINGE_FLAGS_ERP_NORM) != 0) {
+                    item.pivotBias = hinge->getParam(BT_CONSTRAINT_ERP);
+                }
             }
             item.positionInA = ToGlm(inA.getOrigin());
             item.rotationInA = ToGlm(inA.getRotation());

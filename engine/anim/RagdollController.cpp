@@ -31,6 +31,9 @@ constexpr size_t kNoParent = static_cast<size_t>(-1);
 constexpr float kTeleportDistance = 0.5f;
 // Share of a joint limit's violation the simulation takes back per step.
 constexpr float kLimitBias = 0.6f;
+// Share of the gap between a joint's two pivots the simulation closes per step. The usual fifth
+// lets a shoved or landing limb drift several centimetres off its socket before it is back.
+constexpr float kPivotBias = 0.8f;
 
 enum class Shape { Box, Capsule };
 
@@ -248,6 +251,7 @@ RagdollSettings Sanitized(const RagdollSettings& in) {
         Clamped(in.uprightResponse, 0.0f, 1.0f, d.uprightResponse, "uprightResponse");
     out.maxAngularVelocity =
         Clamped(in.maxAngularVelocity, 0.1f, 1000.0f, d.maxAngularVelocity, "maxAngularVelocity");
+    out.blowSpread = Clamped(in.blowSpread, 0.01f, 1000.0f, d.blowSpread, "blowSpread");
     out.drag = Clamped(in.drag, 0.0f, 1000.0f, d.drag, "drag");
     out.angularDrag = Clamped(in.angularDrag, 0.0f, 1000.0f, d.angularDrag, "angularDrag");
     return out;
@@ -321,6 +325,8 @@ struct RagdollController::Body {
     glm::vec3 twistLinear{0.0f};
     // Mass moments of this body and everything below it, about the drive's origin.
     MassMoments subtree;
+    // The body's own inertia tensor in world axes.
+    glm::mat3 inertia{0.0f};
     bool gravity = true;
 };
 
@@ -510,12 +516,17 @@ void RagdollController::EnsureJoints() {
             // Twice the usual pull back from beyond a limit: a limp body lands on the ground
             // with its joints near their limits and should not rest far past them.
             cone->setLimit(joint.swingSpan1, joint.swingSpan2, joint.twistSpan, 1.0f, kLimitBias);
+            for (int axis = 0; axis < 3; ++axis) {
+                cone->setParam(BT_CONSTRAINT_ERP, kPivotBias, axis);
+            }
             natives_[j] = std::move(cone);
         } else {
             // Measured from A's frame: a right-handed turn of the child about the axis reads
             // positive.
             auto hinge = std::make_unique<btHingeConstraint>(a, b, inA, inB, true);
             hinge->setLimit(joint.lowerLimit, joint.upperLimit, 0.9f, kLimitBias);
+            // The pivots and the hinge axis alike.
+            hinge->setParam(BT_CONSTRAINT_ERP, kPivotBias);
             natives_[j] = std::move(hinge);
         }
         world_->AddConstraint(*natives_[j], *parentBody, childBody, true);
@@ -661,6 +672,9 @@ void RagdollController::LateUpdate() {
 
 void RagdollController::FixedUpdate() {
     EnsureJoints();
+    if (mode_ == RagdollMode::Active) {
+        ShareBlows();
+    }
     const float step = Time::DeltaTime();
     if (!(step > 0.0f) || !sampled_ || Target() == nullptr) {
         return;
@@ -758,6 +772,64 @@ void RagdollController::FollowKinematically(float step) {
     }
 }
 
+// --- Blows --------------------------------------------------------------------------------
+
+void RagdollController::ShareBlows() {
+    auto struckBody = [](const Body& body) -> Rigidbody* {
+        Rigidbody* rigidbody = body.rigidbody.Get();
+        return rigidbody != nullptr && rigidbody->IsInWorld() && !rigidbody->IsKinematic()
+                   ? rigidbody
+                   : nullptr;
+    };
+    float mass = 0.0f;
+    glm::vec3 momentum(0.0f);
+    for (const Body& body : bodies_) {
+        if (const Rigidbody* rigidbody = struckBody(body)) {
+            mass += rigidbody->Mass();
+            momentum += rigidbody->Mass() * rigidbody->BlowVelocityChange();
+        }
+    }
+    if (!(mass > 0.0f) || !Finite(momentum)) {
+        return;
+    }
+    const float reach = settings_.blowSpread;
+    glm::vec3 common = momentum / mass;
+    bool uneven = false;
+    for (const Body& body : bodies_) {
+        if (const Rigidbody* rigidbody = struckBody(body)) {
+            const glm::vec3 own = rigidbody->BlowVelocityChange() - common;
+            uneven = uneven || glm::dot(own, own) > reach * reach;
+        }
+    }
+    if (!uneven) {
+        return;
+    }
+    // The common change that keeps the momentum once every body's own part is cut to `reach`:
+    // each pass hands what the cuts took back to all. For the blows of a fight (one struck
+    // body, a push on all of them on top) the first pass lands on it or next to it.
+    auto kept = [&](glm::vec3 around) {
+        glm::vec3 sum(0.0f);
+        for (const Body& body : bodies_) {
+            if (const Rigidbody* rigidbody = struckBody(body)) {
+                sum += rigidbody->Mass() *
+                       (around + ClampLength(rigidbody->BlowVelocityChange() - around, reach));
+            }
+        }
+        return sum;
+    };
+    for (int pass = 0; pass < 4; ++pass) {
+        common += (momentum - kept(common)) / mass;
+    }
+    // What the passes left is shared evenly, so the momentum is exactly the blows'.
+    const glm::vec3 evenShare = (momentum - kept(common)) / mass;
+    for (const Body& body : bodies_) {
+        if (Rigidbody* rigidbody = struckBody(body)) {
+            rigidbody->ReshapeBlow(
+                common + ClampLength(rigidbody->BlowVelocityChange() - common, reach) + evenShare);
+        }
+    }
+}
+
 // --- The drive ----------------------------------------------------------------------------
 
 void RagdollController::Drive(float step) {
@@ -836,6 +908,7 @@ void RagdollController::Drive(float step) {
         const glm::mat3 inertia = principal.x * glm::outerProduct(axes[0], axes[0]) +
                                   principal.y * glm::outerProduct(axes[1], axes[1]) +
                                   principal.z * glm::outerProduct(axes[2], axes[2]);
+        body.inertia = inertia;
         body.subtree.Add(1.0f / body.native->getInvMass(), body.com - origin, inertia);
         if (body.parent != kNoParent && bodies_[body.parent].native != nullptr) {
             bodies_[body.parent].subtree.Add(body.subtree);
@@ -906,12 +979,31 @@ void RagdollController::Drive(float step) {
         !bodies_.empty() && bodies_.front().bone == B::Hips && bodies_.front().native != nullptr
             ? &bodies_.front()
             : nullptr;
+    // The upright assist turns the whole body as one rigid piece about its centre of mass, and
+    // measures the turn it already has as the whole body's: its angular momentum about that
+    // centre over its inertia there. The joints only move momentum between the bodies, so
+    // whatever they do to the hips alone (a blow, a limb swinging against a limit) leaves that
+    // measure alone, and each step removes exactly its share of the error. Measured on the
+    // hips' own spin instead, the assist answers the joints' reaction on the hips with a turn
+    // of everything, which the joints hand back to the hips a step later: the two feed each
+    // other until the ragdoll is torn apart.
     glm::vec3 upright(0.0f);
+    const glm::vec3 centre = total.mass > 0.0f ? total.first / total.mass : glm::vec3(0.0f);
     if (hips != nullptr && settings_.uprightResponse > 0.0f) {
+        glm::vec3 angularMomentum(0.0f);
+        for (const Body& body : bodies_) {
+            if (body.native == nullptr) {
+                continue;
+            }
+            const float mass = 1.0f / body.native->getInvMass();
+            const glm::vec3 velocity = body.velocity + body.deltaVelocity - drift;
+            angularMomentum += body.inertia * (body.angularVelocity + body.deltaAngularVelocity) +
+                               mass * glm::cross(body.com - origin - centre, velocity);
+        }
+        const glm::vec3 spin = glm::inverse(total.InertiaAbout(centre)) * angularMomentum;
         const glm::vec3 turn = ClampLength(
             RotationVector(hips->goalRotation * glm::inverse(hips->rotation)) / step, maxTurn);
-        upright =
-            settings_.uprightResponse * (turn - hips->angularVelocity - hips->deltaAngularVelocity);
+        upright = settings_.uprightResponse * (turn - spin);
         if (!Finite(upright)) {
             upright = glm::vec3(0.0f);
         }
@@ -923,7 +1015,7 @@ void RagdollController::Drive(float step) {
         body.deltaVelocity -= drift;
         if (hips != nullptr) {
             body.deltaAngularVelocity += upright;
-            body.deltaVelocity += glm::cross(upright, body.com - hips->com);
+            body.deltaVelocity += glm::cross(upright, body.com - origin - centre);
         }
     }
 

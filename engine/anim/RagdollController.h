@@ -47,12 +47,19 @@ enum class RagdollMode { Active, Disabled };
 //    an internal torque whose impulse is measured in the inertia of the limb below the joint
 //    and of the rest of the body about the joint, so a thin forearm twisting settles as calmly
 //    as the torso bending, and no muscle disturbs another joint;
-//  - an upright assist turns the hips (with the body) and the head towards their animated world
-//    rotations whatever the weights, so a fighter with loose limbs still stands;
+//  - an upright assist turns the hips and the head towards their animated world rotations
+//    whatever the weights, so a fighter with loose limbs still stands: the whole body turns as
+//    one piece about its centre of mass, by a share of the hips' error less the whole body's
+//    own turn, and the head about its neck;
 //  - pins pull each body towards its bone's animated world position and carry a share of its
 //    weight, with strength PinWeight ^ RagdollSettings::pinPower.
 // At muscle 1 and pin 1 the bodies follow the animation within a few centimetres; at muscle 0
 // and pin 0.65 they sag and flop under hits, and tighten again as the weights return.
+//
+// Before every physics step of an active ragdoll, alive or dead, the blows its bodies took since
+// the last one (impulses and velocity changes, Rigidbody::BlowVelocityChange) are shared out as
+// RagdollSettings::blowSpread says: a hit flinging one body at 20 units/s moves that body ahead
+// of the others and the whole fighter with it, momentum kept, instead of tearing it off.
 //
 // The animated pose is read after LateUpdate of every frame (this component's LateUpdate runs
 // late, order 100); its velocities come from consecutive frames, a jump of more than half a
@@ -127,6 +134,8 @@ protected:
 private:
     struct Body;
 
+    // Reshapes the blows the bodies took since the last step (see RagdollSettings::blowSpread).
+    void ShareBlows();
     void SampleTarget(bool resetVelocities);
     void EnsureJoints();
     void ReleaseJoints();

@@ -33,6 +33,16 @@ struct RagdollSettings {
     // step while alive, in [0, 1]; 0 turns the assist off. Default 0.5.
     float uprightResponse = 0.5f;
 
+    // Largest share of a blow one body keeps to itself, units/s (> 0). Default 3. A blow (an
+    // impulse or velocity change, see Rigidbody::BlowVelocityChange) flinging one body faster
+    // than the rest is more than the joints can hold within a step: the body outruns its
+    // neighbours and the ragdoll tears. Before each step the blows are reshaped, momentum kept,
+    // so that every body's change lies within this speed of a change common to the whole
+    // ragdoll: a struck body moves ahead of its neighbours by at most twice this speed and the
+    // rest of the blow carries the whole fighter. Even blows (a push on every body) pass as
+    // they are.
+    float blowSpread = 3.0f;
+
     // Cap on the bodies' angular speed and on the turn rate the drive asks for, radians/s (> 0).
     // Default 25.
     float maxAngularVelocity = 25.0f;

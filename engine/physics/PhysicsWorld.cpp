@@ -682,6 +682,9 @@ void PhysicsWorld::PushBody(Rigidbody& body, float step, bool applyTargets) {
         }
         ClampAngularVelocity(native, body.maxAngularVelocity_);
     }
+    if (applyTargets) {
+        body.blowVelocityChange_ = glm::vec3(0.0f);
+    }
     body.stepVelocity_ = ToGlm(native.getLinearVelocity());
 }
 

@@ -206,12 +206,23 @@ void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
             body_->applyCentralForce(ToBullet(force * mass_));
             break;
         case ForceMode::Impulse:
-            body_->applyCentralImpulse(ToBullet(force));
+        case ForceMode::VelocityChange: {
+            const btVector3 before = body_->getLinearVelocity();
+            body_->applyCentralImpulse(
+                ToBullet(mode == ForceMode::Impulse ? force : force * mass_));
+            blowVelocityChange_ += ToGlm(body_->getLinearVelocity() - before);
             break;
-        case ForceMode::VelocityChange:
-            body_->applyCentralImpulse(ToBullet(force * mass_));
-            break;
+        }
     }
+}
+
+void Rigidbody::ReshapeBlow(glm::vec3 velocityChange) {
+    if (!CanTakeForces() || !IsFiniteVector(velocityChange)) {
+        return;
+    }
+    body_->setLinearVelocity(body_->getLinearVelocity() +
+                             ToBullet(velocityChange - blowVelocityChange_));
+    blowVelocityChange_ = velocityChange;
 }
 
 void Rigidbody::AddRelativeForce(glm::vec3 force, ForceMode mode) {

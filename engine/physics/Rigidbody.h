@@ -130,6 +130,15 @@ public:
     void AddExplosionForce(float explosionForce, glm::vec3 explosionPosition, float explosionRadius,
                            float upwardsModifier = 0.0f, ForceMode mode = ForceMode::Force);
 
+    // The velocity change (units/s, world axes) that impulses and velocity changes (AddForce and
+    // the calls built on it, in Impulse or VelocityChange mode) gave the body since the current
+    // physics step began; zero again when the next step starts. For engine code that joins
+    // bodies: a ragdoll reads the blows its bodies took before the step and shares them out,
+    // since its joints cannot hold one body flung at a speed the rest does not share.
+    glm::vec3 BlowVelocityChange() const { return blowVelocityChange_; }
+    // Replaces that change by another one: the velocity moves by the difference at once.
+    void ReshapeBlow(glm::vec3 velocityChange);
+
     bool IsSleeping() const;
     // Puts the body to sleep (at rest) until something touches it or code wakes it.
     void Sleep();
@@ -203,6 +212,8 @@ private:
     glm::vec3 targetPosition_{0.0f};
     glm::quat targetRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 pendingAngularAcceleration_{0.0f};
+    // Impulsive velocity change since the current step began (see BlowVelocityChange).
+    glm::vec3 blowVelocityChange_{0.0f};
     // Velocity going into the last step, for collision records.
     glm::vec3 stepVelocity_{0.0f};
 };

@@ -107,7 +107,7 @@ TEST_F(GameSceneTest, AScriptedFightHashesToTheSameStateEveryRun) {
             hash.Add(p.z);
         }
     }
-    constexpr uint64_t expected = 7992757317163700177ull;
+    constexpr uint64_t expected = 5236588437707092078ull;
     EXPECT_EQ(hash.Value(), expected) << "state hash " << hash.Value();
 }
 

@@ -176,6 +176,41 @@ TEST_F(RigidbodyTest, ForceAtPositionAddsTheMatchingTorque) {
     ExpectVec3Near(body.AngularVelocity(), glm::vec3(0, -8.0f, 0), 1e-5f);
 }
 
+// Impulses and velocity changes are blows: what they did to the velocity is kept until the next
+// step starts, in units/s, and can be reshaped before it. Forces act over the step and are not.
+TEST_F(RigidbodyTest, BlowsAreRecordedUntilTheStepAndCanBeReshaped) {
+    Rigidbody& body = FreeSphere("Ball", glm::vec3(0.0f), 0.5f, 2.0f);
+    body.AddForce(glm::vec3(0, 0, -4.0f), ForceMode::Impulse);
+    body.AddForce(glm::vec3(1.0f, 0, 0), ForceMode::VelocityChange);
+    body.AddForce(glm::vec3(0, 100.0f, 0), ForceMode::Force);
+    body.AddForce(glm::vec3(0, 100.0f, 0), ForceMode::Acceleration);
+    ExpectVec3Near(body.BlowVelocityChange(), glm::vec3(1.0f, 0, -2.0f), 1e-6f);
+
+    body.ReshapeBlow(glm::vec3(0.5f, 0, -1.0f));
+    ExpectVec3Near(body.BlowVelocityChange(), glm::vec3(0.5f, 0, -1.0f), 1e-6f);
+    ExpectVec3Near(body.Velocity(), glm::vec3(0.5f, 0, -1.0f), 1e-6f);
+
+    Frames(1);
+    ExpectVec3Near(body.BlowVelocityChange(), glm::vec3(0.0f), 0.0f);
+    // The forces acted in the step, on the reshaped velocity.
+    EXPECT_NEAR(body.Velocity().x, 0.5f, 1e-5f);
+    EXPECT_GT(body.Velocity().y, 2.0f);
+}
+
+TEST_F(RigidbodyTest, FrozenAxesAndKinematicBodiesTakeNoBlow) {
+    Rigidbody& frozen = FreeSphere("Frozen", glm::vec3(0.0f));
+    frozen.Constraints(RigidbodyConstraints::FreezePositionX);
+    frozen.AddForce(glm::vec3(3.0f, 0, 4.0f), ForceMode::VelocityChange);
+    ExpectVec3Near(frozen.BlowVelocityChange(), glm::vec3(0, 0, 4.0f), 1e-6f);
+
+    Rigidbody& kinematic = FreeSphere("Kinematic", glm::vec3(5.0f, 0, 0));
+    kinematic.IsKinematic(true);
+    kinematic.AddForce(glm::vec3(3.0f, 0, 4.0f), ForceMode::VelocityChange);
+    kinematic.ReshapeBlow(glm::vec3(1.0f));
+    ExpectVec3Near(kinematic.BlowVelocityChange(), glm::vec3(0.0f), 0.0f);
+    ExpectVec3Near(kinematic.Velocity(), glm::vec3(0.0f), 0.0f);
+}
+
 TEST_F(RigidbodyTest, AngularSpeedIsCappedByMaxAngularVelocity) {
     Rigidbody& body = FreeSphere("Ball", glm::vec3(0.0f));
     body.AddTorque(glm::vec3(0, 0, 100.0f), ForceMode::VelocityChange);
