@@ -35,8 +35,8 @@
 
 namespace {
 
-// A whole level headless, as the bot plays it: the engine and the content load, the scene is
-// built, the splash passes, the fight of level 2 is entered and fought with a tap every 0.4 s of
+// A whole level headless, as the bot plays it: the engine and the content load (sounds measured,
+// not synthesised, as without a sound device), the scene is built, the splash passes, the fight of level 2 is entered and fought with a tap every 0.4 s of
 // game time until a fighter falls. `x_real_time` = game seconds / real seconds.
 void BM_HeadlessWholeLevel(benchmark::State& state) {
     const std::filesystem::path data =
@@ -60,7 +60,7 @@ void BM_HeadlessWholeLevel(benchmark::State& state) {
             save << "{\"level\": 1}";
         }
         std::unique_ptr<Content::GameContent> content =
-            Content::GameContent::Load(FIGHTER_CONTENT_DIR);
+            Content::GameContent::Load(FIGHTER_CONTENT_DIR, false);
         app.Scenes().LoadScene(Content::GameSceneBuilder::Register(*content));
         loadSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

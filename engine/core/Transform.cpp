@@ -48,7 +48,13 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (dirty_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
                           glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-        localToWorld_ = parent_ != nullptr ? parent_->LocalToWorldMatrix() * local : local;
+        if (parent_ != nullptr) {
+            localToWorld_ = parent_->LocalToWorldMatrix() * local;
+            worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+        } else {
+            localToWorld_ = local;
+            worldRotation_ = localRotation_;
+        }
         dirty_ = false;
     }
     return localToWorld_;
@@ -71,8 +77,9 @@ void Transform::Position(glm::vec3 value) {
 }
 
 glm::quat Transform::Rotation() const {
-    return parent_ != nullptr ? glm::normalize(parent_->Rotation() * localRotation_)
-                              : localRotation_;
+    // Cached beside the matrix, under the same dirty flag.
+    LocalToWorldMatrix();
+    return worldRotation_;
 }
 
 void Transform::Rotation(glm::quat value) {
