@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/storage/MappedFile.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -17,7 +16,8 @@ namespace Engine {
 
 struct Font::Face {
     std::string path;
-    std::vector<unsigned char> data;
+    // The face's file, mapped: stb_truetype reads glyphs straight from it.
+    MappedFile data;
     stbtt_fontinfo info{};
     bool ok = false;
     // Em scale per unit of size.
@@ -58,22 +58,10 @@ Font::Face& LoadFace(const std::string& path) {
     }
     auto face = std::make_unique<Font::Face>();
     face->path = path;
-    // One read of the whole file: the CJK fallback face is several megabytes, which a
-    // character-by-character copy takes milliseconds over.
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (file) {
-        const std::streamoff size = file.tellg();
-        if (size > 0) {
-            face->data.resize(static_cast<size_t>(size));
-            file.seekg(0);
-            if (!file.read(reinterpret_cast<char*>(face->data.data()), size)) {
-                face->data.clear();
-            }
-        }
-    }
-    if (!face->data.empty() &&
-        stbtt_InitFont(&face->info, face->data.data(),
-                       stbtt_GetFontOffsetForIndex(face->data.data(), 0)) != 0) {
+    face->data = MappedFile(path);
+    if (face->data.Valid() &&
+        stbtt_InitFont(&face->info, face->data.Data(),
+                       stbtt_GetFontOffsetForIndex(face->data.Data(), 0)) != 0) {
         face->ok = true;
         face->emScale = stbtt_ScaleForMappingEmToPixels(&face->info, 1.0f);
         stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
@@ -83,7 +71,7 @@ Font::Face& LoadFace(const std::string& path) {
                 face->Advance(face->asciiGlyph[static_cast<size_t>(c)]);
         }
     } else {
-        face->data.clear();
+        face->data = MappedFile();
         Log::Warning("Font: cannot read '" + path + "'; using fixed-advance metrics");
     }
     Font::Face& ref = *face;
