@@ -5,9 +5,6 @@
 #include "content/scene/menus/MenuWidgets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,18 +25,8 @@ using ZandorTools::PivraManager::Advertisements::LoadingAdsBackground;
 // The cover under the wrapper: a dimmed full screen with a line of text and a close button, on
 // a canvas of its own so it lies over every screen while an ad is on its way.
 void BuildLoadingCover(Engine::Transform& parent) {
-    Engine::SceneObject& root = Engine::SceneObject::Create("LoadingAdsBackground", &parent);
-    root.SetActive(false);
-    root.AddComponent<Engine::RectTransform>();
-    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
-    canvas.RenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    canvas.SortingOrder(ServicesBuilder::CoverSortingOrder);
-    Engine::CanvasScaler& scaler = root.AddComponent<Engine::CanvasScaler>();
-    scaler.UiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.ReferenceResolution({946.0f, 2048.0f});
-    scaler.ScreenMatchMode(Engine::CanvasScaler::ScreenMatch::MatchWidthOrHeight);
-    scaler.MatchWidthOrHeight(0.75f);
-    root.AddComponent<Engine::GraphicRaycaster>();
+    Engine::SceneObject& root = MenuWidgets::CreateCanvas("LoadingAdsBackground", &parent,
+                                                          ServicesBuilder::CoverSortingOrder);
     auto& cover = root.AddComponent<LoadingAdsBackground>();
 
     Engine::Transform& layer = root.GetTransform();

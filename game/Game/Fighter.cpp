@@ -50,15 +50,6 @@ void TransitionTo(const char* cameraName) {
     }
 }
 
-void PlaySound(ZandorTools::AudioManager::AudioData* sound) {
-    if (sound == nullptr) {
-        return;
-    }
-    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-        audio->Play(sound);
-    }
-}
-
 bool FightRunning() {
     const GameManager* game = GameManager::Instance();
     return game != nullptr && game->Running();
@@ -236,7 +227,7 @@ void Fighter::PerformAttack(int index) {
             character->SetTrigger(currentAttack->AnimatorTrigger);
         }
     }
-    PlaySound(currentAttack->AudioData);
+    ZandorTools::AudioManager::AudioManager::PlayIfRunning(currentAttack->AudioData);
     ready = false;
     attackDuration = currentAttack->coolDown;
     HorizontalMove(currentAttack->hMoove, currentAttack->hMoveDuration);

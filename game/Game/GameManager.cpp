@@ -59,15 +59,6 @@ Menus::MenuList* Screens() {
     return manager != nullptr ? manager->MenuList<Menus::MenuList>() : nullptr;
 }
 
-void PlaySound(ZandorTools::AudioManager::AudioData* sound) {
-    if (sound == nullptr) {
-        return;
-    }
-    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-        audio->Play(sound);
-    }
-}
-
 // Drops indices that name no entry of a master list (a save written by another version, or
 // edited by hand), with one line naming what was dropped.
 void DropInvalidIndices(std::vector<int>& indices, size_t count, const char* what) {
@@ -333,10 +324,10 @@ void GameManager::EndGame(bool _victory, bool _instant) {
         }
         save.level = std::min(save.level + 1, MaxLevelIndex);
         Save();
-        PlaySound(victoryAudio);
+        ZandorTools::AudioManager::AudioManager::PlayIfRunning(victoryAudio);
     } else {
         Level().ProgressionFailed();
-        PlaySound(defeatAudio);
+        ZandorTools::AudioManager::AudioManager::PlayIfRunning(defeatAudio);
     }
     running = false;
     StartRoutine(EndOfFight(_victory, _instant ? 0.0f : EndOfFightSeconds));

@@ -22,15 +22,6 @@ namespace Game {
 
 namespace {
 
-void PlaySound(ZandorTools::AudioManager::AudioData* sound) {
-    if (sound == nullptr) {
-        return;
-    }
-    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-        audio->Play(sound);
-    }
-}
-
 // The spin of a tornado hit: two opposite sideways shoves at the body's front and back.
 constexpr glm::vec3 SpinShove{400.0f, 20.0f, 0.0f};
 constexpr glm::vec3 WorldForward{0.0f, 0.0f, 1.0f};
@@ -38,7 +29,7 @@ constexpr glm::vec3 WorldForward{0.0f, 0.0f, 1.0f};
 }  // namespace
 
 void Hadouken::Start() {
-    PlaySound(spawnAudioData);
+    ZandorTools::AudioManager::AudioManager::PlayIfRunning(spawnAudioData);
     if (kameha) {
         GrowBeam();
         const glm::vec3 here = GetTransform().Position();
@@ -102,7 +93,7 @@ void Hadouken::OnTriggerEnter(Engine::Collider& other) {
     if (Engine::ParticleSystem* effect = HitPs.Get(); effect != nullptr) {
         effect->Play();
     }
-    PlaySound(audioData);
+    ZandorTools::AudioManager::AudioManager::PlayIfRunning(audioData);
     if (hurtBox->shield && shooter != nullptr) {
         FightEvents::ShieldBlocked().Invoke(*shooter);
     }

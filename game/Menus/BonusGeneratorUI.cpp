@@ -39,16 +39,6 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     }
 }
 
-void PlaySound(ZandorTools::AudioManager::AudioData* sound) {
-    if (sound == nullptr) {
-        return;
-    }
-    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-        audio->Play(sound, ZandorTools::AudioManager::AudioData::kOwnValue,
-                    ZandorTools::AudioManager::AudioData::kOwnValue);
-    }
-}
-
 // Removes the first occurrence of `style`; false when there is none.
 bool RemoveFirst(StyleList& list, const Game::FightingStyle* style) {
     const auto it = std::find(list.begin(), list.end(), style);
@@ -128,7 +118,7 @@ void BonusGeneratorUI::SetBonusForEachSlot(float delay, bool fake) {
     showRerollPending_ = true;
     showRerollRoutine_ = StartRoutine(ShowReroll(delay));
     SetupBonusSlots(ChooseBonusForEachSlots(fake), delay);
-    PlaySound(audioData);
+    ZandorTools::AudioManager::AudioManager::PlayIfRunning(audioData);
 }
 
 Engine::Routine BonusGeneratorUI::ShowReroll(float delay) {

@@ -19,16 +19,6 @@ namespace {
 
 constexpr const char* UnlockPlacement = "BonusUnlock";
 
-void PlaySound(ZandorTools::AudioManager::AudioData* sound) {
-    if (sound == nullptr) {
-        return;
-    }
-    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-        audio->Play(sound, ZandorTools::AudioManager::AudioData::kOwnValue,
-                    ZandorTools::AudioManager::AudioData::kOwnValue);
-    }
-}
-
 }  // namespace
 
 void BonusSlot::Awake() {
@@ -77,7 +67,7 @@ void BonusSlot::OnClickBonus() {
         generator != nullptr && (generator->Rerolling() || generator->SelectionCount() > 0)) {
         return;
     }
-    PlaySound(audioData);
+    ZandorTools::AudioManager::AudioManager::PlayIfRunning(audioData);
     const Engine::SceneObject* panel = rvPurchasePanel.Get();
     if (panel == nullptr || !panel->ActiveSelf()) {
         Pick(true);
@@ -148,7 +138,7 @@ void BonusSlot::EndOfRoll() {
     if (Engine::ParticleSystem* fx = endRollFx.Get(); fx != nullptr) {
         fx->Play(true);
     }
-    PlaySound(endRollAudio);
+    ZandorTools::AudioManager::AudioManager::PlayIfRunning(endRollAudio);
     if (BonusCard* card = innerCard.Get(); card != nullptr) {
         card->Show(true);
     }

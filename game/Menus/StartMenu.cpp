@@ -221,12 +221,7 @@ void StartMenu::EnterGame() {
     if (MenuList* screens = Screens(); screens != nullptr && screens->GameUI() != nullptr) {
         screens->GameUI()->ToggleInputs(true);
     }
-    if (audioData != nullptr) {
-        if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-            audio->Play(audioData, ZandorTools::AudioManager::AudioData::kOwnValue,
-                        ZandorTools::AudioManager::AudioData::kOwnValue);
-        }
-    }
+    ZandorTools::AudioManager::AudioManager::PlayIfRunning(audioData);
     Hide();
 }
 

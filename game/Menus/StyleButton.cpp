@@ -59,12 +59,7 @@ void StyleButton::Chose(bool selected) {
         }
     }
     Engine::Platform::Analytics().DesignEvent("custom_styleSelection", 0.0f, fields);
-    if (audioData != nullptr) {
-        if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-            audio->Play(audioData, ZandorTools::AudioManager::AudioData::kOwnValue,
-                        ZandorTools::AudioManager::AudioData::kOwnValue);
-        }
-    }
+    ZandorTools::AudioManager::AudioManager::PlayIfRunning(audioData);
     if (Game::FightInput* input = Game::FightInput::Instance(); input != nullptr) {
         input->StartGame(style);
     } else {

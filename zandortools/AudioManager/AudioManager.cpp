@@ -121,6 +121,15 @@ void AudioManager::Play(std::string_view id, float volume, float pitch) {
     Play(sound, volume, pitch);
 }
 
+void AudioManager::PlayIfRunning(AudioData* sound) {
+    if (sound == nullptr) {
+        return;
+    }
+    if (AudioManager* manager = Instance(); manager != nullptr) {
+        manager->Play(sound);
+    }
+}
+
 void AudioManager::Play(AudioData* sound, float volume, float pitch) {
     if (sound == nullptr) {
         return;

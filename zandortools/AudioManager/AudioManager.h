@@ -61,6 +61,9 @@ public:
     // positioned sound, which belongs to PlaySpatialized.
     void Play(AudioData* sound, float volume = AudioData::kOwnValue,
               float pitch = AudioData::kOwnValue);
+    // Play(sound) on the registered manager, at the sound's own volume and pitch; nothing when
+    // no manager runs or `sound` is null (an optional sound a scene left empty).
+    static void PlayIfRunning(AudioData* sound);
 
     // Finds the sound as Play does and plays it on `player`, outside the pools. A null player or
     // sound is ignored.

@@ -33,18 +33,7 @@ MenuCanvasBuilder::Result MenuCanvasBuilder::Build(Engine::Transform* parent,
     const MenuTransitions& transitions = result.transitions;
 
     // Inactive while it is built: no creation hook runs before every field is set.
-    Engine::SceneObject& root = Engine::SceneObject::Create(RootName, parent);
-    root.SetActive(false);
-    root.AddComponent<Engine::RectTransform>();
-    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
-    canvas.RenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    canvas.SortingOrder(0);
-    Engine::CanvasScaler& scaler = root.AddComponent<Engine::CanvasScaler>();
-    scaler.UiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.ReferenceResolution({946.0f, 2048.0f});
-    scaler.ScreenMatchMode(Engine::CanvasScaler::ScreenMatch::MatchWidthOrHeight);
-    scaler.MatchWidthOrHeight(0.75f);
-    root.AddComponent<Engine::GraphicRaycaster>();
+    Engine::SceneObject& root = MenuWidgets::CreateCanvas(RootName, parent, 0);
     Engine::Transform& layer = root.GetTransform();
 
     auto screens = std::make_unique<Menus::MenuList>();
@@ -99,7 +88,7 @@ MenuCanvasBuilder::Result MenuCanvasBuilder::Build(Engine::Transform* parent,
     manager.menuList = std::move(screens);
 
     result.root = root;
-    result.canvas = canvas;
+    result.canvas = *root.GetComponent<Engine::Canvas>();
     result.manager = manager;
     result.attackButtonTemplate = &AttackButtonTemplates::AttackButton();
     result.emptyButtonTemplate = &AttackButtonTemplates::EmptyButton();

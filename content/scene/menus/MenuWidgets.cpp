@@ -7,7 +7,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -22,6 +25,23 @@ namespace Content {
 Engine::RectTransform& MenuWidgets::CreateRect(std::string name, Engine::Transform& parent) {
     Engine::SceneObject& object = Engine::SceneObject::Create(std::move(name), &parent);
     return object.AddComponent<Engine::RectTransform>();
+}
+
+Engine::SceneObject& MenuWidgets::CreateCanvas(std::string name, Engine::Transform* parent,
+                                               int sortingOrder) {
+    Engine::SceneObject& root = Engine::SceneObject::Create(std::move(name), parent);
+    root.SetActive(false);
+    root.AddComponent<Engine::RectTransform>();
+    Engine::Canvas& canvas = root.AddComponent<Engine::Canvas>();
+    canvas.RenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
+    canvas.SortingOrder(sortingOrder);
+    Engine::CanvasScaler& scaler = root.AddComponent<Engine::CanvasScaler>();
+    scaler.UiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.ReferenceResolution({946.0f, 2048.0f});
+    scaler.ScreenMatchMode(Engine::CanvasScaler::ScreenMatch::MatchWidthOrHeight);
+    scaler.MatchWidthOrHeight(0.75f);
+    root.AddComponent<Engine::GraphicRaycaster>();
+    return root;
 }
 
 void MenuWidgets::Place(Engine::RectTransform& rect, glm::vec2 anchor, glm::vec2 pivot,

@@ -12,6 +12,7 @@ namespace Engine {
 class Button;
 class Image;
 class RectTransform;
+class SceneObject;
 class Text;
 class Transform;
 }  // namespace Engine
@@ -32,6 +33,11 @@ public:
     MenuWidgets() = delete;
 
     static Engine::RectTransform& CreateRect(std::string name, Engine::Transform& parent);
+    // The root of a screen-space overlay canvas (scaled from the 946 × 2048 reference, matching
+    // width and height 0.75, with a raycaster) at `sortingOrder`, under `parent` (null: a scene
+    // root). It starts inactive, so nothing below it wakes before it is complete.
+    static Engine::SceneObject& CreateCanvas(std::string name, Engine::Transform* parent,
+                                             int sortingOrder);
     // A point anchor: the rectangle's `pivot` sits `position` units from the parent's point
     // `anchor`, and the rectangle is `size` big.
     static void Place(Engine::RectTransform& rect, glm::vec2 anchor, glm::vec2 pivot,
