@@ -123,4 +123,38 @@ TEST_F(HeadlessRunTest, ABadCommandLineIsRefusedWithUsage) {
         << run.output;
 }
 
+// From the ninth level: the boss closing the first world, the world screen of the second, the
+// victory screens with their interstitials and, for this seed, a watched reward video.
+TEST_F(HeadlessRunTest, TheBotPlaysTheLoopAcrossABossAndIntoTheNextWorld) {
+    const auto data = directory / "loop-data";
+    std::filesystem::create_directories(data);
+    TestSupport::TempDir::WriteFile(data / "GameSave.save", "{\"level\": 8}");
+    const auto report = directory / "loop.json";
+    const ProgramRun run =
+        Headless(directory, "loop", "--levels 4 --seed 2 --report '" + report.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.Lines("loop: ").size(), 1u) << run.output;
+    const nlohmann::json totals =
+        nlohmann::json::parse(TestSupport::TempDir::ReadFile(report))["totals"];
+    EXPECT_EQ(totals["fights"], 4);
+    for (const char* count :
+         {"bossFights", "worldChanges", "homeScreens", "interstitials", "rewardedVideos"}) {
+        SCOPED_TRACE(count);
+        EXPECT_GE(totals[count].get<int>(), 1) << run.output;
+    }
+    EXPECT_TRUE(totals["bonusRolls"].is_number_integer());
+
+    // One report per fight and the progressions in the analytics file.
+    int reports = 0;
+    int completes = 0;
+    std::istringstream events(TestSupport::TempDir::ReadFile(data / "analytics.jsonl"));
+    for (std::string line; std::getline(events, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        reports += event.value("name", "") == "custom_levelReport" ? 1 : 0;
+        completes += event.value("status", "") == "complete" ? 1 : 0;
+    }
+    EXPECT_EQ(reports, 4);
+    EXPECT_GE(completes, 3);
+}
+
 }  // namespace
