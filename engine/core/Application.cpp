@@ -149,14 +149,14 @@ void Application::BeginFrameClock() {
 }
 
 template <class F>
-void Application::ForEachLiveComponent(F&& call) {
+void Application::ForEachLiveComponent(uint8_t hook, F&& call) {
     ++iterating_;
     // New components wait in newComponents_, so the size is stable during the pass.
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component != nullptr && component->live_ && component->started_ &&
-            !component->IsPendingDestroy()) {
+        if (component != nullptr && (component->idleHooks_ & hook) == 0 && component->live_ &&
+            component->started_ && !component->IsPendingDestroy()) {
             call(*component);
         }
     }
@@ -172,12 +172,12 @@ void Application::Frame() {
 
     MergeNewComponents();
     RunStarts();
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachLiveComponent(Component::IdleUpdate, [](Component& c) { c.Update(); });
     routines_.ResumeFrame(time_.frameCount, time_.gameTime, time_.unscaledTime);
     ForEachSystem([&](EngineSystem& system) { system.Tweens(); });
     ForEachSystem([&](EngineSystem& system) { system.Animation(); });
     MergeNewComponents();
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent(Component::IdleLateUpdate, [](Component& c) { c.LateUpdate(); });
     ForEachSystem([&](EngineSystem& system) { system.CameraBlend(); });
     ForEachSystem([&](EngineSystem& system) { system.Render(); });
 
@@ -203,7 +203,7 @@ void Application::RunFixedSteps() {
         time_.inFixedTimeStep = true;
         MergeNewComponents();
         RunStarts();
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        ForEachLiveComponent(Component::IdleFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         ForEachSystem([&](EngineSystem& system) { system.Physics(step); });
         routines_.ResumeFixedUpdate();
         time_.inFixedTimeStep = false;

@@ -138,7 +138,9 @@ private:
     void RunFixedSteps();
     void RunStarts();
     template <class F>
-    void ForEachLiveComponent(F&& call);
+    // `call` on every live, started component whose class does not leave `hook` (a
+    // Component::Idle* bit) empty.
+    void ForEachLiveComponent(uint8_t hook, F&& call);
     void MergeNewComponents();
     std::vector<ObjectId> LiveComponentIds() const;
     void FlushDestroyQueue();

@@ -6,6 +6,18 @@
 
 namespace Engine {
 
+void Component::FixedUpdate() {
+    idleHooks_ |= IdleFixedUpdate;
+}
+
+void Component::Update() {
+    idleHooks_ |= IdleUpdate;
+}
+
+void Component::LateUpdate() {
+    idleHooks_ |= IdleLateUpdate;
+}
+
 Transform& Component::GetTransform() const {
     return owner_->GetTransform();
 }

@@ -55,9 +55,12 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-frame hooks. A class that leaves one alone is dropped from that hook's pass after
+    // its first call (the default body marks it), so thousands of interface components cost the
+    // frame nothing; an override must therefore not call these base versions.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -80,6 +83,11 @@ private:
     bool started_ = false;
     bool listed_ = false;
     bool awakeQueued_ = false;
+    // Per-frame hooks this component's class leaves empty, learnt on their first call.
+    static constexpr uint8_t IdleFixedUpdate = 1;
+    static constexpr uint8_t IdleUpdate = 2;
+    static constexpr uint8_t IdleLateUpdate = 4;
+    uint8_t idleHooks_ = 0;
 };
 
 // The engine's door to the protected hooks, for systems outside the core (physics dispatches
