@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,34 @@ TEST_F(MainLoopTest, OneFrameRunsItsStagesInTheDocumentedOrder) {
     std::vector<std::string> expected = second;
     expected.insert(expected.end(), third.begin(), third.end());
     EXPECT_EQ(order, expected);
+}
+
+// Only Update overridden, in a base class: the inherited override runs every frame while the
+// hooks left empty drop out of their passes.
+class UpdatingBase : public Engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+class InheritsUpdate : public UpdatingBase {};
+class Idle : public Engine::Component {};
+
+TEST_F(MainLoopTest, HooksLeftEmptyDropOutWhileOverridesKeepRunning) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("hooks");
+    auto& inherited = object.AddComponent<InheritsUpdate>();
+    object.AddComponent<Idle>();
+    auto& recorder = object.AddComponent<HookRecorder>();
+    Clock().FrameStep(0.02);
+    for (int i = 0; i < 5; ++i) {
+        app.Frame();
+    }
+    EXPECT_EQ(inherited.updates, 5);
+    EXPECT_EQ(recorder.fixedSteps, 5);
+    order.clear();
+    app.Frame();
+    EXPECT_EQ(std::count(order.begin(), order.end(), "LateUpdate"), 1);
 }
 
 struct FixedStepCase {
