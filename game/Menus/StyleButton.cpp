@@ -22,19 +22,24 @@ void StyleButton::Initialize(const Game::FightingStyle* shown, int index) {
     if (style == nullptr) {
         Engine::Log::Warning("StyleButton: no style to show on " + Name());
     } else {
-        if (Engine::Image* image = icon.Get(); image != nullptr) {
-            image->Sprite(style->icon);
-        }
-        if (Engine::Text* label = styleName.Get(); label != nullptr) {
-            label->SetText(style->StyleName);
-        }
-        if (Engine::Image* image = colorBG.Get(); image != nullptr) {
-            image->Color(style->buttonColor);
-        }
+        Present(*style, icon.Get(), styleName.Get(), colorBG.Get());
     }
     bumpIndex_ = index;
     if (Owner().ActiveInHierarchy()) {
         StartRoutine(Bump(index));
+    }
+}
+
+void StyleButton::Present(const Game::FightingStyle& shown, Engine::Image* iconImage,
+                          Engine::Text* nameLabel, Engine::Image* background) {
+    if (iconImage != nullptr) {
+        iconImage->Sprite(shown.icon);
+    }
+    if (nameLabel != nullptr) {
+        nameLabel->SetText(shown.StyleName);
+    }
+    if (background != nullptr) {
+        background->Color(shown.buttonColor);
     }
 }
 

@@ -48,6 +48,10 @@ public:
     void Chose(bool selected);
     Engine::Routine Bump(int index);
 
+    // Shows `shown` on a style button's parts: its icon, its name, its colour behind (any part
+    // may be null). Shared by the buttons that present a style.
+    static void Present(const Game::FightingStyle& shown, Engine::Image* iconImage,
+                        Engine::Text* nameLabel, Engine::Image* background);
     // The pulse of Bump on any object: after `startDelay` seconds of game time, forever: complete
     // the object's running tweens and kick its scale, then wait PeriodSeconds. Started by a
     // component on that object (so it stops with it).

@@ -54,15 +54,7 @@ void UnlockStyleButton::Initialize(const Game::FightingStyle* offered, int offer
     price = offeredPrice;
     style = offered;
     if (style != nullptr) {
-        if (Engine::Image* image = icon.Get(); image != nullptr) {
-            image->Sprite(style->icon);
-        }
-        if (Engine::Text* label = styleName.Get(); label != nullptr) {
-            label->SetText(style->StyleName);
-        }
-        if (Engine::Image* image = colorBG.Get(); image != nullptr) {
-            image->Color(style->buttonColor);
-        }
+        StyleButton::Present(*style, icon.Get(), styleName.Get(), colorBG.Get());
     } else {
         Engine::Log::Warning("UnlockStyleButton: no style to offer on " + Name());
     }
