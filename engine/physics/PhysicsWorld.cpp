@@ -27,6 +27,8 @@ using Detail::ToGlm;
 constexpr float kWorldExtent = 1000.0f;
 // Bodies and colliders the world holds at most at once (a level holds a few hundred).
 constexpr unsigned int kMaximumObjects = 16384;
+// Contact manifolds and collision algorithms kept in pools.
+constexpr int kContactPoolSize = 1024;
 // Longest ray the world traces, in units.
 constexpr float kMaximumRayLength = 1e5f;
 // Solid contacts count as touching this close: the solver stops bodies at the surface, where
@@ -116,7 +118,13 @@ private:
 };
 
 PhysicsWorld::PhysicsWorld() {
-    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Pools sized for a fight (a few dozen bodies touching): the simulation's defaults hold 4,096
+    // contact manifolds and algorithms, megabytes cleared at every start. Beyond the pools the
+    // simulation takes memory from the heap, with the same results.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     filter_ = std::make_unique<PairFilter>(*this);
     // Sweep and prune finds pairs in an order that depends only on the objects' positions and
