@@ -32,6 +32,13 @@ float Fist(V q, V offset = {0, 0}) {
     return std::min(d, SdfShape::Segment(p, {14, 28}, {28, 24}, 8));
 }
 
+// A fist at the end of a sideways swing, the swing's arc coming in from the upper left.
+float Hook(V q) {
+    const float ring = SdfShape::Ring(q, {30, 22}, 24, 4);
+    const float arc = std::max({ring, q.x - 24.0f, 26.0f - q.y});
+    return std::min(Fist(q, {10, -10}), arc);
+}
+
 // A zig-zag bolt.
 float Bolt(V q) {
     return SdfShape::Polygon(q, {{36, 60}, {16, 30}, {30, 30}, {24, 4}, {48, 38}, {34, 38}});
@@ -162,6 +169,7 @@ struct IconDefinition {
 int FightIcons::AddTo(Engine::SpriteAtlas& atlas) {
     const std::vector<IconDefinition> icons = {
         {"icon_fist", [](V q) { return Fist(q); }},
+        {"icon_hook", Hook},
         {"icon_kick", Kick},
         {"icon_uppercut",
          [](V q) {

@@ -30,10 +30,11 @@ TEST(FightIcons, EveryIconIsAReadableDistinctShape) {
     Engine::SpriteAtlas atlas;
     const int added = Content::FightIcons::AddTo(atlas);
     const std::vector<std::string> names = {
-        "icon_fist",      "icon_kick",      "icon_uppercut", "icon_knee",     "icon_fire",
-        "icon_lightning", "icon_snowflake", "icon_tornado",  "icon_shield",   "icon_beam",
-        "icon_bomb",      "icon_shuriken",  "icon_dragon",   "icon_meteor",   "icon_jump",
-        "icon_dodge",     "icon_teleport",  "icon_slam",     "icon_headbutt", "icon_palm"};
+        "icon_fist", "icon_hook",      "icon_kick",      "icon_uppercut", "icon_knee",
+        "icon_fire", "icon_lightning", "icon_snowflake", "icon_tornado",  "icon_shield",
+        "icon_beam", "icon_bomb",      "icon_shuriken",  "icon_dragon",   "icon_meteor",
+        "icon_jump", "icon_dodge",     "icon_teleport",  "icon_slam",     "icon_headbutt",
+        "icon_palm"};
     EXPECT_EQ(added, static_cast<int>(names.size()));
     std::set<std::vector<uint8_t>> shapes;
     for (const std::string& name : names) {
