@@ -197,10 +197,8 @@ void BuildSlot(Engine::SceneObject& root) {
     MenuWidgets::BottomBand(*videoPanel.GetRectTransform(), 70.0f, -80.0f, 0.0f);
     LabelStyle videoStyle;
     videoStyle.fontSize = 34.0f;
-    Engine::Text& videoLabel =
-        MenuWidgets::CreateLabel("Label", videoPanel.GetTransform(), "看视频领取", videoStyle);
-    MenuWidgets::Stretch(*videoLabel.GetRectTransform(), 6.0f);
-    MenuWidgets::FitLabel(videoLabel, CardSize.x - 12.0f, 58.0f);
+    MenuWidgets::AddPanelLabel(videoPanel.GetTransform(), {CardSize.x, 70.0f}, "看视频领取",
+                               videoStyle, 6.0f);
     Engine::Image& unavailable = MenuWidgets::CreateImage("Unavailable", videoPanel.GetTransform(),
                                                           "panel_small", MenuPalette::Cooldown);
     MenuWidgets::Stretch(*unavailable.GetRectTransform());

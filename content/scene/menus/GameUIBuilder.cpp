@@ -115,10 +115,7 @@ Menus::GameUI& GameUIBuilder::Build(Engine::Transform& canvas, const MenuTransit
     LabelStyle badgeStyle;
     badgeStyle.fontSize = 40.0f;
     badgeStyle.bold = true;
-    Engine::Text& badgeLabel =
-        MenuWidgets::CreateLabel("Label", badge.GetTransform(), "新招式!", badgeStyle);
-    MenuWidgets::Stretch(*badgeLabel.GetRectTransform(), 10.0f);
-    MenuWidgets::FitLabel(badgeLabel, badgeSize.x - 20.0f, badgeSize.y - 20.0f);
+    MenuWidgets::AddPanelLabel(badge.GetTransform(), badgeSize, "新招式!", badgeStyle, 10.0f);
     badge.Owner().SetActive(false);
 
     screen.currentLevelText = level;

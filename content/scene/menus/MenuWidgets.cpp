@@ -143,15 +143,21 @@ Engine::Button& MenuWidgets::CreateButton(std::string name, Engine::Transform& p
     return button;
 }
 
-Engine::Text& MenuWidgets::AddButtonLabel(Engine::Button& button, glm::vec2 size,
-                                          std::string_view text, const LabelStyle& style,
-                                          float padding) {
-    Engine::Text& label = CreateLabel("Label", button.GetTransform(), text, style);
+Engine::Text& MenuWidgets::AddPanelLabel(Engine::Transform& panel, glm::vec2 size,
+                                         std::string_view text, const LabelStyle& style,
+                                         float padding) {
+    Engine::Text& label = CreateLabel("Label", panel, text, style);
     Stretch(*label.GetRectTransform(), padding);
     if (!style.shrinkToFit) {
         FitLabel(label, size.x - 2.0f * padding, size.y - 2.0f * padding);
     }
     return label;
+}
+
+Engine::Text& MenuWidgets::AddButtonLabel(Engine::Button& button, glm::vec2 size,
+                                          std::string_view text, const LabelStyle& style,
+                                          float padding) {
+    return AddPanelLabel(button.GetTransform(), size, text, style, padding);
 }
 
 Engine::Image& MenuWidgets::AddButtonIcon(Engine::Button& button, std::string_view sprite,

@@ -67,7 +67,11 @@ public:
     // returned button's rectangle.
     static Engine::Button& CreateButton(std::string name, Engine::Transform& parent,
                                         std::string_view sprite, Engine::Color color);
-    // A label filling the button less `padding`, fitted to the button's `size`.
+    // A label named "Label" filling `panel` less `padding`, fitted to the panel's `size`.
+    static Engine::Text& AddPanelLabel(Engine::Transform& panel, glm::vec2 size,
+                                       std::string_view text, const LabelStyle& style,
+                                       float padding);
+    // The same on a button.
     static Engine::Text& AddButtonLabel(Engine::Button& button, glm::vec2 size,
                                         std::string_view text, const LabelStyle& style,
                                         float padding = 24.0f);

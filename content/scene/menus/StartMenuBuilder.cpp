@@ -190,10 +190,7 @@ Menus::StartMenu& StartMenuBuilder::Build(Engine::Transform& canvas,
     LabelStyle bossStyle;
     bossStyle.fontSize = 68.0f;
     bossStyle.bold = true;
-    Engine::Text& bossLabel =
-        MenuWidgets::CreateLabel("Label", boss.GetTransform(), "BOSS", bossStyle);
-    MenuWidgets::Stretch(*bossLabel.GetRectTransform(), 12.0f);
-    MenuWidgets::FitLabel(bossLabel, bossSize.x - 24.0f, bossSize.y - 24.0f);
+    MenuWidgets::AddPanelLabel(boss.GetTransform(), bossSize, "BOSS", bossStyle, 12.0f);
     boss.Owner().SetActive(false);
 
     Engine::SceneObject& selection = Placeholder("StyleSelection", content);
