@@ -195,34 +195,26 @@ void Advertisement::AnnounceBanner() {
     Menus::SafeArea::AdsHeightChanged(height);
 }
 
-void Advertisement::PollInterstitial() {
-    m_bIsInterstitialAvailable = Sdk().IsInterstitialAvailable();
-    if (m_bIsInterstitialAvailable == m_isInterstitialAvailable) {
+void Advertisement::Announce(bool polled, bool& announced, const char* kind,
+                             Engine::Event<>& onAvailable, Engine::Event<>& onNotAvailable) {
+    if (polled == announced) {
         return;
     }
-    m_isInterstitialAvailable = m_bIsInterstitialAvailable;
-    if (m_isInterstitialAvailable) {
-        Log("[Interstitial] Available");
-        OnInterstitialAvailable.Invoke();
-    } else {
-        Log("[Interstitial] Not Available");
-        OnInterstitialNotAvailable.Invoke();
-    }
+    announced = polled;
+    Log(std::string(kind) + (announced ? " Available" : " Not Available"));
+    (announced ? onAvailable : onNotAvailable).Invoke();
+}
+
+void Advertisement::PollInterstitial() {
+    m_bIsInterstitialAvailable = Sdk().IsInterstitialAvailable();
+    Announce(m_bIsInterstitialAvailable, m_isInterstitialAvailable, "[Interstitial]",
+             OnInterstitialAvailable, OnInterstitialNotAvailable);
 }
 
 void Advertisement::PollRewarded() {
     m_bIsRewardedVideoAvailable = Sdk().IsRewardedVideoAvailable();
-    if (m_bIsRewardedVideoAvailable == m_isRewardedVideoAvailable) {
-        return;
-    }
-    m_isRewardedVideoAvailable = m_bIsRewardedVideoAvailable;
-    if (m_isRewardedVideoAvailable) {
-        Log("[Rewarded] Available");
-        OnRewardedVideoAvailable.Invoke();
-    } else {
-        Log("[Rewarded] Not Available");
-        OnRewardedVideoNotAvailable.Invoke();
-    }
+    Announce(m_bIsRewardedVideoAvailable, m_isRewardedVideoAvailable, "[Rewarded]",
+             OnRewardedVideoAvailable, OnRewardedVideoNotAvailable);
 }
 
 void Advertisement::RunAutoAds() {

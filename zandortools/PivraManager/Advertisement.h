@@ -133,6 +133,10 @@ private:
     void Log(const std::string& message) const;
     // The four steps of the per-frame update, in their order.
     void AnnounceBanner();
+    // Announces a changed availability: copies `polled` into `announced`, logs `kind` +
+    // " Available" / " Not Available" and raises the matching event.
+    void Announce(bool polled, bool& announced, const char* kind, Engine::Event<>& onAvailable,
+                  Engine::Event<>& onNotAvailable);
     void PollInterstitial();
     void PollRewarded();
     void RunAutoAds();
