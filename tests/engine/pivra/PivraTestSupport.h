@@ -15,6 +15,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/UiTap.h"
 
 namespace PivraTesting {
 
@@ -53,17 +54,9 @@ protected:
     // Runs whole frames covering `seconds` of the 1/60 s manual clock.
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
-    // Taps the button through the UI event system at the centre of its screen rectangle, as the
-    // headless bot does. False when the tap hit something else (or nothing).
-    bool Tap(const Engine::Ref<Engine::Button>& button) {
-        Engine::Button* target = button.Get();
-        if (target == nullptr) {
-            return false;
-        }
-        Engine::Canvas::ForceUpdateCanvases();
-        const glm::vec2 point = target->GetRectTransform()->ScreenRect().Center();
-        const Engine::UiRaycastResult hit = Engine::UiEventSystem::Get().Tap(point);
-        return hit.IsHit() && hit.object.Get() == &target->Owner();
+    // Taps the button at its centre, as the headless bot does (see Testing::TapAtCentre).
+    static bool Tap(const Engine::Ref<Engine::Button>& button) {
+        return Testing::TapAtCentre(button);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/UiTap.h"
 #include "zandortools/EasyReviews/EasyReview.h"
 
 namespace {
@@ -34,17 +35,9 @@ protected:
         Frames(3);
     }
 
-    // Taps the button through the UI event system at the centre of its screen rectangle, as the
-    // headless bot does. False when the tap hit something else (or nothing).
-    bool Tap(const Engine::Ref<Engine::Button>& button) {
-        Engine::Button* target = button.Get();
-        if (target == nullptr) {
-            return false;
-        }
-        Engine::Canvas::ForceUpdateCanvases();
-        const glm::vec2 point = target->GetRectTransform()->ScreenRect().Center();
-        const Engine::UiRaycastResult hit = Engine::UiEventSystem::Get().Tap(point);
-        return hit.IsHit() && hit.object.Get() == &target->Owner();
+    // Taps the button at its centre, as the headless bot does (see Testing::TapAtCentre).
+    static bool Tap(const Engine::Ref<Engine::Button>& button) {
+        return Testing::TapAtCentre(button);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/engine/pivra/PivraTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "zandortools/PivraManager/Advertisement.h"
 #include "zandortools/PivraManager/LoadingAdsBackground.h"
@@ -31,17 +32,7 @@ using ZandorTools::PivraManager::Advertisements::LoadingAdsBackground;
 
 // Ads load in 0.5 s and always fill; interstitials last 5 s, rewarded videos 15 s; no failures.
 inline Engine::Pivra::PublisherSdkSettings ScriptedSdk() {
-    Engine::Pivra::PublisherSdkSettings settings;
-    settings.interstitialFill = 1.0f;
-    settings.rewardedFill = 1.0f;
-    settings.bannerFill = 1.0f;
-    settings.loadDelaySeconds = 0.5f;
-    settings.interstitialLengthSeconds = 5.0f;
-    settings.rewardedLengthSeconds = 15.0f;
-    settings.interstitialClosableAfter = 1.0f;
-    settings.showFailureRate = 0.0f;
-    settings.interstitialMinimumDelaySeconds = 0;
-    return settings;
+    return PivraTesting::ScriptedSettings();
 }
 
 // Options of the wrapper a test builds.
