@@ -76,6 +76,7 @@ void FightReport::BeginFight() {
     const Game::GameManager* game = Game::GameManager::Instance();
     const Game::FightInput* input = Game::FightInput::Instance();
     current_.level = game != nullptr ? game->PlayerLevel() : 0;
+    current_.balanceAtStart = game != nullptr ? game->PlayerCurrency() : 0;
     if (input != nullptr) {
         current_.style = input->currentStyle != nullptr ? input->currentStyle->StyleName : "";
         if (input->config != nullptr) {
@@ -136,12 +137,14 @@ int FightReport::BossFights() const {
 
 std::string FightReport::LoopLine() const {
     const LoopReport::Counts loop = loop_.Totals();
-    char line[256];
+    char line[320];
     std::snprintf(line, sizeof line,
                   "loop: %d home screens, %d bonus-card rolls, %d world changes, %d boss fights, "
-                  "%d interstitials, %d rewarded videos watched",
+                  "%d interstitials, %d rewarded videos watched, %lld coins earned, %lld coins "
+                  "spent, balance %d",
                   loop.homeScreens, loop.bonusRolls, WorldChanges(), BossFights(),
-                  loop.interstitials, loop.rewardedVideos);
+                  loop.interstitials, loop.rewardedVideos, loop.coinsEarned, loop.coinsSpent,
+                  loop.balance);
     return line;
 }
 
@@ -204,7 +207,8 @@ std::string FightReport::Json(double realSeconds) const {
                           {"headHits", fight.headHits},
                           {"shieldBlocks", fight.shieldBlocks},
                           {"projectiles", fight.projectiles},
-                          {"combos", fight.combos}});
+                          {"combos", fight.combos},
+                          {"balanceAtStart", fight.balanceAtStart}});
         for (const char* key : {"playerHits", "opponentHits", "knockBacks", "knockDowns",
                                 "headHits", "shieldBlocks", "projectiles", "combos"}) {
             totals[key] = totals[key].get<int>() + fights.back()[key].get<int>();
@@ -218,6 +222,9 @@ std::string FightReport::Json(double realSeconds) const {
     totals["bonusRolls"] = loop.bonusRolls;
     totals["interstitials"] = loop.interstitials;
     totals["rewardedVideos"] = loop.rewardedVideos;
+    totals["coinsEarned"] = loop.coinsEarned;
+    totals["coinsSpent"] = loop.coinsSpent;
+    totals["balance"] = loop.balance;
     const double gameSeconds = Engine::Time::GameTime();
     totals["gameSeconds"] = gameSeconds;
     totals["realSeconds"] = realSeconds;

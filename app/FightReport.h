@@ -30,9 +30,10 @@ public:
         int knockDowns = 0;
         int headHits = 0;
         int shieldBlocks = 0;
-        int projectiles = 0;  // spawned
-        int combos = 0;       // combo counts shown (2 and up)
-        int knockBacks = 0;   // landed blows that pushed the victim back
+        int projectiles = 0;     // spawned
+        int combos = 0;          // combo counts shown (2 and up)
+        int knockBacks = 0;      // landed blows that pushed the victim back
+        int balanceAtStart = 0;  // the game balance when the fight began
     };
 
     FightReport();

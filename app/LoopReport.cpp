@@ -22,6 +22,7 @@ bool RollStarted(const Menus::BonusGeneratorUI* generator, bool& wasRolling) {
 }  // namespace
 
 void LoopReport::Poll() {
+    coins_.Poll();
     auto* manager = ZandorTools::Menus::MenuManager::Instance();
     const Menus::MenuList* screens =
         manager != nullptr ? manager->MenuList<Menus::MenuList>() : nullptr;
@@ -49,6 +50,9 @@ LoopReport::Counts LoopReport::Totals() const {
         Engine::Pivra::AdvertisementManager::Instance().Counters();
     counts.interstitials = ads.interstitialsShown;
     counts.rewardedVideos = ads.rewardedCompleted;
+    counts.coinsEarned = coins_.Earned();
+    counts.coinsSpent = coins_.Spent();
+    counts.balance = coins_.Balance();
     return counts;
 }
 

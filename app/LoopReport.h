@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "app/CoinTally.h"
+
 namespace App {
 
-// What a run did around its fights: home screens shown, bonus-card rolls started, and the
-// advertisements the player saw (interstitials displayed, rewarded videos watched to the end).
+// What a run did around its fights: home screens shown, bonus-card rolls started, the
+// advertisements the player saw (interstitials displayed, rewarded videos watched to the end),
+// and the coins earned and spent with the balance they left (CoinTally).
 // Poll() once per frame, after the engine's frame, notices screens and rolls as they start.
 // (Changes of world and boss fights are read off the fights themselves: FightReport.)
 class LoopReport {
@@ -15,6 +18,9 @@ public:
         int bonusRolls = 0;
         int interstitials = 0;
         int rewardedVideos = 0;
+        long long coinsEarned = 0;
+        long long coinsSpent = 0;
+        int balance = 0;
     };
 
     void Poll();
@@ -26,6 +32,7 @@ private:
     bool homeRolling_ = false;
     int homeScreens_ = 0;
     int bonusRolls_ = 0;
+    CoinTally coins_;
 };
 
 }  // namespace App

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -31,6 +30,7 @@
 #include "zandortools/AudioManager/AudioManager.h"
 #include "zandortools/Chestroom/ChestroomManager.h"
 #include "zandortools/Chronos/Chronos.h"
+#include "zandortools/Currency/CurrencyAmount.h"
 #include "zandortools/LevelManager/LevelData.h"
 #include "zandortools/LevelManager/LevelManager.h"
 #include "zandortools/LevelManager/Levels/Level.h"
@@ -168,6 +168,9 @@ void GameManager::Start() {
     }
     if (Menus::Currency* panel = currency_.Get(); panel != nullptr) {
         panel->Hide();
+        if (screens != nullptr) {
+            panel->FollowScreens(*screens);
+        }
     }
     if (Menus::ChestRoomMenu* room = chestRoomMenu_.Get(); room != nullptr) {
         room->Hide();
@@ -187,6 +190,15 @@ void GameManager::Start() {
     DropInvalidIndices(save.fightingStyles, allFightingStyles.size(), "fighting styles");
     DropInvalidIndices(save.purchasedStyle, allFightingStyles.size(), "bought styles");
     DropInvalidIndices(save.powerUps, allPowerups.size(), "power-ups");
+    if (save.currency < 0 || save.currency > ZandorTools::Currency::CurrencyAmount::Max) {
+        const int repaired =
+            std::clamp(save.currency, 0, ZandorTools::Currency::CurrencyAmount::Max);
+        Engine::Log::Warning("GameManager: saved currency " + std::to_string(save.currency) +
+                             " is out of range (0 to " +
+                             std::to_string(ZandorTools::Currency::CurrencyAmount::Max) +
+                             "); repaired to " + std::to_string(repaired));
+        save.currency = repaired;
+    }
     if (!std::isfinite(save.appClosedTime) || save.appClosedTime < 0.0) {
         // Repaired in the record itself, so that the next save writes a time again.
         Engine::Log::Warning("GameManager: the saved quit time is not a time; taken as never");
@@ -387,9 +399,9 @@ int GameManager::IndexIn(const std::vector<const FightingStyle*>& list, const Fi
 }
 
 void GameManager::AddCurrency(int amount) {
-    const long long total = static_cast<long long>(save.currency) + amount;
+    const int before = save.currency;
     save.currency =
-        static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+        ZandorTools::Currency::CurrencyAmount::Add(before, amount, "GameManager: a balance");
     Save();
     if (Menus::Currency* panel = currency_.Get(); panel != nullptr) {
         panel->UpdateCurrencyDisplay(save.currency);
@@ -397,6 +409,23 @@ void GameManager::AddCurrency(int amount) {
     if (Menus::ShopMenu* shopMenu = shop_.Get(); shopMenu != nullptr) {
         shopMenu->RefreshNotifications();
     }
+    OnCurrencyChanged.Invoke(save.currency, save.currency - before);
+}
+
+bool GameManager::TrySpendCurrency(int price) {
+    if (price < 0) {
+        Engine::Log::Warning("GameManager: a price of " + std::to_string(price) +
+                             " is refused; nothing is spent");
+        return false;
+    }
+    if (price > save.currency) {
+        Engine::Log::Info("GameManager: a price of " + std::to_string(price) +
+                          " is more than the balance of " + std::to_string(save.currency) +
+                          "; nothing is spent");
+        return false;
+    }
+    AddCurrency(-price);
+    return true;
 }
 
 void GameManager::AddStyle(const FightingStyle* style) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/HapticTypes.h"
 #include "engine/routine/Routine.h"
@@ -65,6 +66,12 @@ public:
     bool _canUseHaptics = false;
     bool restarted = false;
 
+    // Raised after every change of the balance (AddCurrency, TrySpendCurrency), once the new
+    // balance is saved, shown and the shop's badges refreshed: the new balance, then the change
+    // actually applied (after the floor at 0 and the cap). Whoever counts or shows coins
+    // listens here.
+    Engine::Event<int, int> OnCurrencyChanged;
+
     bool Running() const { return running; }
     float HoursOut() const { return hoursOut_; }
     void HoursOut(float value) { hoursOut_ = value; }
@@ -81,7 +88,13 @@ public:
     void EndGame(bool _victory, bool _instant);
     void NextLevel();
     void RestartLevel();
+    // Balance += amount, held in [0, ZandorTools::Currency::CurrencyAmount::Max] (a warning
+    // when the cap holds it); saved at once; the Currency screen counts to it; the shop
+    // refreshes its badges; OnCurrencyChanged is raised.
     void AddCurrency(int amount);
+    // Pays `price` from the balance as AddCurrency(-price) does, when the balance holds it:
+    // true. A price larger than the balance, or negative, changes nothing: false.
+    bool TrySpendCurrency(int price);
     void AddStyle(const FightingStyle* style);
     void AddPurchasedStyle(const FightingStyle* style);
     void AddPowerUp(const FightingStyle* powerUp);

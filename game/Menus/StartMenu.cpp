@@ -47,6 +47,13 @@ MenuList* Screens() {
     return manager != nullptr ? manager->MenuList<MenuList>() : nullptr;
 }
 
+// The balance display hides during the roll and comes back after it.
+void RefreshBalanceDisplay() {
+    if (MenuList* screens = Screens(); screens != nullptr && screens->Currency() != nullptr) {
+        screens->Currency()->RefreshVisibility();
+    }
+}
+
 // Upper case of the Latin letters; other scripts have no case and stay as they are.
 std::string UpperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -109,6 +116,7 @@ void StartMenu::OnShowStart() {
 
 void StartMenu::ShowStyleCasino() {
     SetActive(styleCasinoUI, true);
+    RefreshBalanceDisplay();
     // The prompt belongs to the style choice; the roll comes first.
     SetButtonActive(tapToStart, false);
     const Game::GameManager* game = Game::GameManager::Instance();
@@ -154,6 +162,7 @@ void StartMenu::ToggleSelection() {
 
 void StartMenu::HideCasino() {
     SetActive(styleCasinoUI, false);
+    RefreshBalanceDisplay();
     if (lastPickedStyle != nullptr) {
         PreparePopupStyle(lastPickedStyle);
     } else {

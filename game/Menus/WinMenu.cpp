@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/pivra/CrossPromotion.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,15 @@ void WinMenu::SetCurrentLevelText(int index) {
 void WinMenu::OnShowStart() {
     Menu::OnShowStart();
     leaving_ = false;
+    // The panel's amount is this level's reward again, whatever the last showing's video made of
+    // it. The panel opens its choice when its object is enabled, just after this hook; a panel
+    // already enabled (a show during the hide) opens it again now.
+    if (RewardMultiplier* panel = moneyMultiplierUI.Get(); panel != nullptr) {
+        panel->baseMoneyReward = levelReward;
+        if (panel->Owner().ActiveInHierarchy()) {
+            panel->Begin();
+        }
+    }
     if (LevelBar* bar = levelBar.Get(); bar != nullptr) {
         bar->UpdateDisplays();
     }
@@ -104,6 +114,7 @@ void WinMenu::Next() {
         return;
     }
     leaving_ = true;
+    PayReward();
     if (PlayerLevel() < firstLevelBeforeInter) {
         InterEnd();
         return;
@@ -114,6 +125,26 @@ void WinMenu::Next() {
             screen->InterEnd();
         }
     });
+}
+
+void WinMenu::PayReward() {
+    RewardMultiplier* panel = moneyMultiplierUI.Get();
+    const int amount = panel != nullptr ? panel->baseMoneyReward : levelReward;
+    Game::GameManager* game = Game::GameManager::Instance();
+    if (game == nullptr) {
+        Engine::Log::Warning("WinMenu: no game manager; the reward of " + std::to_string(amount) +
+                             " is not paid");
+        return;
+    }
+    if (amount < 0) {
+        Engine::Log::Warning("WinMenu: a reward of " + std::to_string(amount) +
+                             " is no reward; nothing is paid");
+        return;
+    }
+    game->AddCurrency(amount);
+    if (panel != nullptr) {
+        panel->baseMoneyReward = levelReward;
+    }
 }
 
 void WinMenu::InterEnd() {

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "zandortools/Currency/CurrencyAmount.h"
 
 namespace {
 
@@ -25,9 +26,11 @@ void SetLabel(const Engine::Ref<Engine::Text>& label, const std::string& text) {
 }  // namespace
 
 int RewardedMoneyMultiplierUI::MultipliedAmount(float multiplier, int amount) {
-    // nearbyint follows the default rounding mode, which rounds halves to even.
-    return static_cast<int>(
-        std::nearbyint(static_cast<double>(multiplier) * static_cast<double>(amount)));
+    // nearbyint follows the default rounding mode, which rounds halves to even. Computed in
+    // double and saturated: a large amount times the multiplier would not fit an int.
+    return ZandorTools::Currency::CurrencyAmount::Saturate(
+        std::nearbyint(static_cast<double>(multiplier) * static_cast<double>(amount)),
+        "RewardMultiplier: a multiplied reward");
 }
 
 std::string RewardedMoneyMultiplierUI::WholeNumber(float value) {

@@ -83,7 +83,8 @@ public:
     void OnRewardedVideoAvailable();
     void OnRewardedVideoNotAvailable();
 
-    // m × amount rounded to the nearest integer, halves to even.
+    // m × amount rounded to the nearest integer, halves to even, held in
+    // [0, CurrencyAmount::Max] (a warning when capped).
     static int MultipliedAmount(float multiplier, int amount);
     // The multiplier as a whole number ("5"), halves away from zero.
     static std::string WholeNumber(float value);

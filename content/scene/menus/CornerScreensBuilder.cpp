@@ -17,6 +17,8 @@
 #include "game/Menus/JuicyButton.h"
 #include "game/Menus/JuicyToggle.h"
 #include "game/Menus/SettingsMenu.h"
+#include "zandortools/Currency/CurrencyManager.h"
+#include "zandortools/Currency/CurrencyPanel.h"
 #include "zandortools/Menus/Menu.h"
 
 namespace Content {
@@ -58,6 +60,17 @@ Menus::JuicyToggle& Switch(const char* name, Engine::Transform& panel, int index
 }  // namespace
 
 Menus::Currency& CornerScreensBuilder::BuildCurrency(Engine::Transform& canvas) {
+    // The currency manager comes first, so that it is awake when the counter's panel registers.
+    // Its object is the full-screen area interface coins fly across, anchored at the lower-left
+    // corner. The balance it holds follows the game balance (the save's), which is kept there:
+    // a second stored copy would only drift.
+    Engine::RectTransform& coinsArea = MenuWidgets::CreateRect("CurrencyManager", canvas);
+    MenuWidgets::Stretch(coinsArea);
+    coinsArea.Pivot({0.0f, 0.0f});
+    auto& manager = coinsArea.Owner().AddComponent<ZandorTools::Currency::CurrencyManager>();
+    manager.saveCurrencyInPlayerPref = false;
+    manager.uiPanel = coinsArea;
+
     const ScreenFrame frame = MenuWidgets::CreateScreen("Currency", canvas, true);
     Menus::Currency& screen = frame.object->AddComponent<Menus::Currency>();
 
@@ -87,6 +100,10 @@ Menus::Currency& CornerScreensBuilder::BuildCurrency(Engine::Transform& canvas) 
 
     screen.currencyIconTranform = coin.Owner();
     screen.currencyText = amount;
+    // Counts up or down to every new balance.
+    auto& counter = frame.object->AddComponent<ZandorTools::Currency::CurrencyPanel>();
+    counter._image = coin;
+    counter._text = amount;
     MenuWidgets::FinishScreen(screen, frame, nullptr, nullptr);
     return screen;
 }
