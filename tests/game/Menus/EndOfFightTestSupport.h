@@ -36,6 +36,8 @@ protected:
             Engine::SceneObject& object = Engine::SceneObject::Create("GameManager");
             Game::GameManager& manager = object.AddComponent<Game::GameManager>();
             manager.Enabled(false);
+            // Its record, as its start-up makes it, so that a credited reward is saved.
+            manager.save = Game::GameSaveData::Create(Game::GameSaveData::kSaveName);
             game_ = manager;
         }
         return *game_;

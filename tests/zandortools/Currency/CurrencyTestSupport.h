@@ -10,7 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/game/Game/ScratchDataDirectory.h"
 #include "tests/support/EngineTest.h"
 #include "zandortools/Currency/CurrencyManager.h"
 #include "zandortools/Currency/CurrencyPanel.h"
@@ -79,7 +81,8 @@ private:
 
 // An engine with a full-screen canvas, the currency manager, its interface area (full screen,
 // anchored at the lower-left corner) and one currency panel whose icon sits at `IconPosition`.
-class CurrencySceneTest : public Testing::EngineTest {
+// The key/value store the manager keeps its balance in lives in a scratch directory.
+class CurrencySceneTest : public FightTesting::ScratchDataDirectory, public Testing::EngineTest {
 protected:
     static constexpr glm::vec2 IconPosition{800.0f, 1900.0f};
 
@@ -92,10 +95,11 @@ protected:
         Engine::UiFactory::Stretch(area);
         area.Pivot({0.0f, 0.0f});
 
-        auto& manager = Engine::SceneObject::Create("CurrencyManager")
+        auto& created = Engine::SceneObject::Create("CurrencyManager")
                             .AddComponent<ZandorTools::Currency::CurrencyManager>();
-        manager.uiPanel = &area;
+        created.uiPanel = &area;
         uiPanel = &area;
+        manager = created;
 
         icon = AddPanel("Currency", IconPosition);
         Engine::Canvas::ForceUpdateCanvases();
@@ -114,12 +118,17 @@ protected:
         image.GetRectTransform()->AnchoredPosition(position);
         auto& panel = holder.Owner().AddComponent<ZandorTools::Currency::CurrencyPanel>();
         panel._image = &image;
+        panel._text = Engine::UiFactory::CreateText("Amount", holder.GetTransform(), "");
+        panels.emplace_back(panel);
         return &image;
     }
 
     // Frames of `step` seconds each.
     void FrameStep(double step) { Clock().FrameStep(step); }
 
+    Engine::Ref<ZandorTools::Currency::CurrencyManager> manager;
+    // In creation order; the first is the fixture's own.
+    std::vector<Engine::Ref<ZandorTools::Currency::CurrencyPanel>> panels;
     Engine::Ref<Engine::SceneObject> canvasObject;
     Engine::Ref<Engine::RectTransform> uiPanel;
     Engine::Ref<Engine::Image> icon;
