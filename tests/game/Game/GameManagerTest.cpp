@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@
 #include "game/Game/SkinTypes.h"
 #include "tests/game/Game/FightSceneTest.h"
 #include "zandortools/Chestroom/ChestroomManager.h"
+#include "zandortools/Currency/CurrencyAmount.h"
 
 namespace {
 
@@ -240,6 +243,102 @@ INSTANTIATE_TEST_SUITE_P(Amounts, GameManagerCurrencyTest,
                          ::testing::Values(CurrencyCase{300, -1000, 0}, CurrencyCase{300, -300, 0},
                                            CurrencyCase{300, -299, 1}, CurrencyCase{300, 50, 350},
                                            CurrencyCase{0, -1, 0}));
+
+constexpr int CurrencyCap = ZandorTools::Currency::CurrencyAmount::Max;
+
+// Past the cap the balance stays at the cap, with a line that names the sum refused.
+TEST_F(GameManagerTest, TheBalanceSaturatesAtTheCapWithAWarning) {
+    Boot();
+    Flow().AddCurrency(CurrencyCap - 100);
+    Engine::LogCapture log;
+    Flow().AddCurrency(500);
+    EXPECT_EQ(Flow().PlayerCurrency(), CurrencyCap);
+    EXPECT_EQ(SavedFile().value("currency", -1), CurrencyCap);
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_NE(log.Messages(LogLevel::Warning)[0].find(std::to_string(CurrencyCap + 400LL)),
+              std::string::npos)
+        << log.Messages(LogLevel::Warning)[0];
+    Flow().AddCurrency(INT_MAX);
+    EXPECT_EQ(Flow().PlayerCurrency(), CurrencyCap) << "no wrap, however large the amount";
+}
+
+// Every change is announced with the balance and the change that was actually applied.
+TEST_F(GameManagerTest, EveryChangeOfTheBalanceIsAnnouncedWithWhatWasApplied) {
+    Boot();
+    std::vector<std::pair<int, int>> changes;
+    Flow().OnCurrencyChanged.AddListener(
+        [&](int balance, int change) { changes.emplace_back(balance, change); });
+    Flow().AddCurrency(300);
+    Flow().AddCurrency(-1000);
+    Flow().AddCurrency(CurrencyCap);
+    Flow().AddCurrency(10);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{
+                           {300, 300}, {0, -300}, {CurrencyCap, CurrencyCap}, {CurrencyCap, 0}}));
+}
+
+struct SpendCase {
+    const char* name;
+    int balance;
+    int price;
+    bool paid;
+    int after;
+};
+
+class GameManagerSpendTest : public GameManagerTest,
+                             public ::testing::WithParamInterface<SpendCase> {};
+
+// A purchase the balance cannot pay (or a price that is no price) changes nothing at all.
+TEST_P(GameManagerSpendTest, ACheckedSpendPaysOnlyWhatTheBalanceHolds) {
+    const SpendCase& c = GetParam();
+    Boot();
+    Flow().AddCurrency(c.balance);
+    int announced = 0;
+    Flow().OnCurrencyChanged.AddListener([&](int, int) { ++announced; });
+    EXPECT_EQ(Flow().TrySpendCurrency(c.price), c.paid);
+    EXPECT_EQ(Flow().PlayerCurrency(), c.after);
+    EXPECT_EQ(SavedFile().value("currency", -1), c.after);
+    EXPECT_EQ(currency->currencyText->GetText(), std::to_string(c.after));
+    EXPECT_EQ(announced, c.paid ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, GameManagerSpendTest,
+                         ::testing::Values(SpendCase{"Affordable", 300, 120, true, 180},
+                                           SpendCase{"TheWholeBalance", 300, 300, true, 0},
+                                           SpendCase{"OneCoinShort", 300, 301, false, 300},
+                                           SpendCase{"NegativePrice", 300, -50, false, 300},
+                                           SpendCase{"FreeOnAnEmptyPurse", 0, 0, true, 0}),
+                         [](const auto& spend) { return std::string(spend.param.name); });
+
+struct SavedCurrencyCase {
+    const char* name;
+    long long saved;
+    int repaired;
+};
+
+class GameManagerSavedCurrencyTest : public GameManagerTest,
+                                     public ::testing::WithParamInterface<SavedCurrencyCase> {};
+
+// A save edited by hand: the balance is brought into range with a line naming the value.
+TEST_P(GameManagerSavedCurrencyTest, ASavedBalanceOutOfRangeIsRepairedWithAWarning) {
+    const SavedCurrencyCase& c = GetParam();
+    WriteSave("{\"currency\":" + std::to_string(c.saved) + "}");
+    Engine::LogCapture log;
+    Boot();
+    EXPECT_EQ(Flow().PlayerCurrency(), c.repaired);
+    EXPECT_TRUE(std::any_of(log.Entries().begin(), log.Entries().end(), [&](const auto& entry) {
+        return entry.level == LogLevel::Warning &&
+               entry.message.find("saved currency " + std::to_string(c.saved)) !=
+                   std::string::npos;
+    })) << testing::PrintToString(log.Messages(LogLevel::Warning));
+    Flow().AddCurrency(1);
+    EXPECT_EQ(SavedFile().value("currency", -1), std::min(c.repaired + 1, CurrencyCap));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, GameManagerSavedCurrencyTest,
+                         ::testing::Values(SavedCurrencyCase{"Negative", -250, 0},
+                                           SavedCurrencyCase{"BeyondTheCap", 2000000000LL,
+                                                             CurrencyCap}),
+                         [](const auto& saved) { return std::string(saved.param.name); });
 
 TEST_F(GameManagerTest, PowerUpsMayRepeatButStylesAreOwnedOnce) {
     Boot();

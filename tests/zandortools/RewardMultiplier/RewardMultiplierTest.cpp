@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "zandortools/Currency/CurrencyAmount.h"
 #include "zandortools/Currency/CurrencyAnimator.h"
 #include "zandortools/PivraManager/Ads.h"
 #include "zandortools/PivraManager/Advertisement.h"
@@ -273,6 +276,37 @@ TEST_F(RewardMultiplierTest, AmountsRoundToTheNearestIntegerHalvesToEven) {
     EXPECT_EQ(RewardedMoneyMultiplierUI::WholeNumber(5.0f), "5");
     EXPECT_EQ(RewardedMoneyMultiplierUI::WholeNumber(1.0f), "1");
 }
+
+struct SaturationCase {
+    const char* name;
+    float multiplier;
+    int amount;
+    int expected;
+    size_t warnings;
+};
+
+class RewardSaturationTest : public ::testing::TestWithParam<SaturationCase> {};
+
+// A multiplied reward never leaves [0, the cap]: five times 976562500 (what ten x5 videos in a
+// row once made of 500) is held at the cap instead of wrapping to a negative amount.
+TEST_P(RewardSaturationTest, AMultipliedRewardIsHeldInsideTheCap) {
+    const SaturationCase& c = GetParam();
+    Engine::LogCapture log;
+    EXPECT_EQ(RewardedMoneyMultiplierUI::MultipliedAmount(c.multiplier, c.amount), c.expected);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), c.warnings);
+}
+
+constexpr int RewardCap = ZandorTools::Currency::CurrencyAmount::Max;
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, RewardSaturationTest,
+    ::testing::Values(SaturationCase{"UnderTheCap", 5.0f, 195312500, 976562500, 0},
+                      SaturationCase{"PastTheCap", 5.0f, 976562500, RewardCap, 1},
+                      SaturationCase{"PastTheIntRange", 5.0f, INT_MAX, RewardCap, 1},
+                      SaturationCase{"NegativeMultiplier", -2.0f, 500, 0, 0},
+                      SaturationCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 500,
+                                     0, 1}),
+    [](const auto& amount) { return std::string(amount.param.name); });
 
 TEST_F(RewardMultiplierTest, WithoutZonesTheVideoPaysTheRewardUnchanged) {
     SetUpAds();
