@@ -327,8 +327,7 @@ TEST_P(GameManagerSavedCurrencyTest, ASavedBalanceOutOfRangeIsRepairedWithAWarni
     EXPECT_EQ(Flow().PlayerCurrency(), c.repaired);
     EXPECT_TRUE(std::any_of(log.Entries().begin(), log.Entries().end(), [&](const auto& entry) {
         return entry.level == LogLevel::Warning &&
-               entry.message.find("saved currency " + std::to_string(c.saved)) !=
-                   std::string::npos;
+               entry.message.find("saved currency " + std::to_string(c.saved)) != std::string::npos;
     })) << testing::PrintToString(log.Messages(LogLevel::Warning));
     Flow().AddCurrency(1);
     EXPECT_EQ(SavedFile().value("currency", -1), std::min(c.repaired + 1, CurrencyCap));

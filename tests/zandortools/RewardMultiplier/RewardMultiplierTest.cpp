@@ -304,8 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SaturationCase{"PastTheCap", 5.0f, 976562500, RewardCap, 1},
                       SaturationCase{"PastTheIntRange", 5.0f, INT_MAX, RewardCap, 1},
                       SaturationCase{"NegativeMultiplier", -2.0f, 500, 0, 0},
-                      SaturationCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 500,
-                                     0, 1}),
+                      SaturationCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 500, 0,
+                                     1}),
     [](const auto& amount) { return std::string(amount.param.name); });
 
 TEST_F(RewardMultiplierTest, WithoutZonesTheVideoPaysTheRewardUnchanged) {
