@@ -157,4 +157,47 @@ TEST_F(HeadlessRunTest, TheBotPlaysTheLoopAcrossABossAndIntoTheNextWorld) {
     EXPECT_GE(completes, 3);
 }
 
+// Thirty levels from a fresh data directory: every victory pays into the balance before the
+// next fight, and the saved balance is what the report counts, coins earned less coins spent.
+TEST_F(HeadlessRunTest, TheSavedBalanceIsWhatTheRunEarnedLessWhatItSpent) {
+    const auto report = directory / "coins.json";
+    const ProgramRun run =
+        Headless(directory, "coins", "--levels 30 --seed 1 --report '" + report.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json json = nlohmann::json::parse(TestSupport::TempDir::ReadFile(report));
+    const nlohmann::json& totals = json["totals"];
+    const long long earned = totals["coinsEarned"].get<long long>();
+    const long long spent = totals["coinsSpent"].get<long long>();
+    const nlohmann::json save = nlohmann::json::parse(
+        TestSupport::TempDir::ReadFile(directory / "coins-data" / "GameSave.save"));
+    EXPECT_EQ(save["currency"].get<long long>(), earned - spent);
+    EXPECT_EQ(totals["balance"].get<long long>(), earned - spent);
+    EXPECT_GT(earned, 0);
+
+    const nlohmann::json& fights = json["fights"];
+    ASSERT_EQ(fights.size(), 30u);
+    int victories = 0;
+    for (size_t i = 1; i < fights.size(); ++i) {
+        SCOPED_TRACE("fight " + std::to_string(i + 1));
+        const int before = fights[i - 1]["balanceAtStart"].get<int>();
+        const int after = fights[i]["balanceAtStart"].get<int>();
+        if (fights[i - 1]["winner"] == "player") {
+            ++victories;
+            // At least the level's reward of 500.
+            EXPECT_GE(after - before, 500);
+        } else {
+            EXPECT_EQ(after, before) << "a defeat pays nothing";
+        }
+    }
+    EXPECT_GT(victories, 20);
+
+    const std::vector<std::string> loop = run.Lines("loop: ");
+    ASSERT_EQ(loop.size(), 1u) << run.output;
+    EXPECT_NE(
+        loop[0].find(", " + std::to_string(earned) + " coins earned, " + std::to_string(spent) +
+                     " coins spent, balance " + std::to_string(earned - spent)),
+        std::string::npos)
+        << loop[0];
+}
+
 }  // namespace
