@@ -68,8 +68,11 @@ void Currency::UpdateCurrencyDisplay(int currency) {
 }
 
 void Currency::FollowScreens(const MenuList& screens) {
+    // Every screen between fights; the reward screens among them fly coins to the icon.
     ZandorTools::Menus::Menu* hosts[] = {screens.HomeScreenMenu(), screens.StartMenu(),
-                                         screens.WinMenu(), screens.ShopMenu()};
+                                         screens.WinMenu(),        screens.ShopMenu(),
+                                         screens.ChestRoomMenu(),  screens.GiftMenu(),
+                                         screens.BossReward(),     screens.OfflineEarningsMenu()};
     for (ZandorTools::Menus::Menu* host : hosts) {
         if (host != nullptr) {
             AddHost(*host);

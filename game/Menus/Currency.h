@@ -37,8 +37,9 @@ public:
     // Brings the display to `currency` (plain decimal, without grouping or suffix).
     void UpdateCurrencyDisplay(int currency);
 
-    // The game's hosts: the home screen, the start screen, the victory screen and the shop;
-    // the start screen's bonus-card roll covers it.
+    // The game's hosts: the home screen, the start screen, the victory screen, the shop, and
+    // the reward screens (chest room, gift, boss reward, offline earnings); the start screen's
+    // bonus-card roll covers it.
     void FollowScreens(const MenuList& screens);
     // Shown while `host` is shown or showing (re-decided whenever the host starts to show or
     // to hide).

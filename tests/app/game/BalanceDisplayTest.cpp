@@ -96,6 +96,46 @@ INSTANTIATE_TEST_SUITE_P(Runs, BalanceVisibilityTest,
                                            VisibilityCase{"IntoANewWorld", 8, false, true}),
                          [](const auto& run) { return std::string(run.param.name); });
 
+// The game's screens, for the table below.
+Menus::MenuList& List() {
+    return *ZandorTools::Menus::MenuManager::Instance()->MenuList<Menus::MenuList>();
+}
+
+struct HostCase {
+    const char* name;
+    ZandorTools::Menus::Menu* (*screen)();
+};
+
+class BalanceHostTest : public BalanceDisplayTest,
+                        public ::testing::WithParamInterface<HostCase> {};
+
+// The shop and the reward screens bring the balance up over a running fight and take it down
+// again when they go.
+TEST_P(BalanceHostTest, TheScreenShowsTheBalanceWhileItIsUp) {
+    Begin(1);
+    ASSERT_TRUE(CloseStartPromotion());
+    ASSERT_TRUE(StepUntil([] { return IsShown(Screens().StartMenu()); }, 20.0));
+    Screens().StartMenu()->StartWithDefaultStyle();
+    ASSERT_TRUE(StepUntil([] { return FightRunning() && Balance().IsHiddenOrAlmost(); }, 5.0));
+    ZandorTools::Menus::Menu& host = *GetParam().screen();
+    host.Show();
+    EXPECT_TRUE(Balance().IsShownOrAlmost());
+    ASSERT_TRUE(StepUntil([&] { return IsShown(&host); }, 5.0));
+    host.Hide();
+    EXPECT_TRUE(Balance().IsHiddenOrAlmost());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BalanceHostTest,
+    ::testing::Values(
+        HostCase{"Shop", []() -> ZandorTools::Menus::Menu* { return List().ShopMenu(); }},
+        HostCase{"ChestRoom", []() -> ZandorTools::Menus::Menu* { return List().ChestRoomMenu(); }},
+        HostCase{"Gift", []() -> ZandorTools::Menus::Menu* { return List().GiftMenu(); }},
+        HostCase{"BossReward", []() -> ZandorTools::Menus::Menu* { return List().BossReward(); }},
+        HostCase{"OfflineEarnings",
+                 []() -> ZandorTools::Menus::Menu* { return List().OfflineEarningsMenu(); }}),
+    [](const auto& host) { return std::string(host.param.name); });
+
 // The fault this guards against: the multiplied amount was kept for the next showing, so ten
 // x5 videos in a row showed "+976562500" and then an amount past the int range. Now every
 // showing starts from the level's 500, each video makes it 2500, and each is paid into the
