@@ -383,6 +383,7 @@ Menus::WinMenu& EndOfFightScreensBuilder::BuildWinMenu(Engine::Transform& canvas
 
     screen.currentLevelText = level;
     screen.moneyMultiplierUI = reward;
+    screen.levelReward = WinReward;
     screen.levelBar = bar;
     screen.crossPromoSquare = square;
     screen.nextButton = decline;
