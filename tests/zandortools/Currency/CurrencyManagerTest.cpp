@@ -17,6 +17,7 @@
 #include "tests/zandortools/Currency/CurrencyTestSupport.h"
 #include "zandortools/Currency/CollectAnimation.h"
 #include "zandortools/Currency/CurrencyAmount.h"
+#include "zandortools/Currency/CurrencyCollectible.h"
 #include "zandortools/Currency/CurrencyManager.h"
 
 namespace {
@@ -259,6 +260,29 @@ TEST_F(CurrencyManagerTest, ACollectStartsItsCoinsOnScreenWhereItHappenedAndAims
     EXPECT_EQ(CurrencyManager::CurrencyAnimationTargetPosition(),
               CurrencyManager::GetCurrencyAnimationTargetPosition(camera, distance));
     EXPECT_EQ(CurrencyManager::Value(), 15);
+}
+
+}  // namespace
+
+namespace {
+
+using ZandorTools::Currency::CurrencyCollectible;
+
+class CurrencyCollectibleTest : public CurrencyTest::CurrencySceneTest {};
+
+TEST_F(CurrencyCollectibleTest, APickupEarnsItsValueWhereItLiesAndGoesUnlessToldToStay) {
+    std::vector<int> collected;
+    manager->didCollectEvent.AddListener([&](int value) { collected.push_back(value); });
+    auto& coin = Engine::SceneObject::Create("Coin").AddComponent<CurrencyCollectible>();
+    coin.Collect();
+    auto& kept = Engine::SceneObject::Create("Kept").AddComponent<CurrencyCollectible>();
+    kept.value = 5;
+    kept.destroyOnCollect = false;
+    kept.Collect();
+    Frames(1);
+    EXPECT_EQ(collected, (std::vector<int>{10, 5}));
+    EXPECT_EQ(CurrencyManager::Value(), 15);
+    EXPECT_EQ(Engine::FindFirstObjectOfType<CurrencyCollectible>(), &kept);
 }
 
 }  // namespace
