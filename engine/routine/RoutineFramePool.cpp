@@ -87,6 +87,10 @@ void RoutineFramePool::Free(void* frame, size_t bytes) noexcept {
     ++lists.spare;
 }
 
+bool RoutineFramePool::Pooling() {
+    return ENGINE_ROUTINE_POOL != 0;
+}
+
 size_t RoutineFramePool::SpareFrames() {
     return ThreadLists().spare;
 }

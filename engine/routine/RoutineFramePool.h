@@ -18,6 +18,8 @@ public:
     static void* Allocate(size_t bytes);
     static void Free(void* frame, size_t bytes) noexcept;
 
+    // Whether frames are pooled in this build (not under AddressSanitizer).
+    static bool Pooling();
     // Frames waiting for reuse, over all sizes (for tests and benchmarks).
     static size_t SpareFrames();
 };
