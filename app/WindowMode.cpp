@@ -69,6 +69,7 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
         clock = tape->Clock(std::move(clock));
     }
     auto app = StartEngine(options, std::move(clock));
+    const double engineSeconds = SecondsSince(launch);
 
     Engine::WindowSettings settings;
     if (capture) {
@@ -76,6 +77,7 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
         settings.vsync = false;
     }
     Engine::WindowSystem* window = Engine::WindowSystem::Open(settings);
+    const double windowSeconds = SecondsSince(launch);
     if (window == nullptr) {
         return false;
     }
@@ -85,6 +87,7 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
     app->GetSystem<GameKeys>();
 
     GameSession session;
+    const double sessionSeconds = SecondsSince(launch);
     FightReport report;
     std::optional<GameBot> bot;
     if (options.BotPlays()) {
@@ -95,8 +98,15 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
     bool soundOpen = false;
     window->afterPresent = [&](uint64_t frame) {
         if (frame == 1) {
-            Engine::Log::Info("first frame after " +
-                              std::to_string(std::lround(SecondsSince(launch) * 1000.0)) + " ms");
+            const double first = SecondsSince(launch);
+            char line[160];
+            std::snprintf(
+                line, sizeof line,
+                "first frame after %.0f ms (engine %.0f ms, window %.0f ms, game %.0f "
+                "ms, first frame %.0f ms)",
+                first * 1000.0, engineSeconds * 1000.0, (windowSeconds - engineSeconds) * 1000.0,
+                (sessionSeconds - windowSeconds) * 1000.0, (first - sessionSeconds) * 1000.0);
+            Engine::Log::Info(line);
         }
         if (lastFrame == 0 || frame < lastFrame) {
             return;

@@ -12,6 +12,7 @@ namespace {
 struct Launch {
     double firstFrameMs = 0.0;
     double residentMb = 0.0;
+    double peakMb = 0.0;
     bool ok = false;
 };
 
@@ -38,7 +39,8 @@ Launch Run(const std::string& command) {
     }
     const int status = ::pclose(pipe);
     launch.ok = status == 0 && NumberAfter(output, "first frame after ", launch.firstFrameMs) &&
-                NumberAfter(output, "resident memory ", launch.residentMb);
+                NumberAfter(output, "resident memory ", launch.residentMb) &&
+                NumberAfter(output, "(peak ", launch.peakMb);
     if (!launch.ok) {
         std::fprintf(stderr, "%s\n%s", command.c_str(), output.c_str());
     }
@@ -52,9 +54,10 @@ double Median(std::vector<double> values) {
 
 // The game launched in a window (a first start, fresh data folder) beside an empty SDL2 +
 // OpenGL window of the same size, alternately, `rounds` times each in one run, both presenting
-// 60 frames. Counters: the medians of launch to first presented frame (ms) and of resident
-// memory after the 60th frame (MB) for each, `first_frame_ratio` = game / empty and
-// `memory_over_empty_mb` = game − empty. Without a display the launches go through xvfb-run.
+// 60 frames. Counters: the medians of launch to first presented frame (ms), of resident memory
+// after the 60th frame and of its peak (MB) for each, `first_frame_ratio` = game / empty and
+// `memory_over_empty_mb` and `peak_over_empty_mb` = game − empty. Without a display the launches go
+// through xvfb-run.
 void BM_WindowLaunchBesideEmptyWindow(benchmark::State& state) {
     const int rounds = static_cast<int>(state.range(0));
     std::string display;
@@ -68,7 +71,7 @@ void BM_WindowLaunchBesideEmptyWindow(benchmark::State& state) {
     const std::string environment = "SDL_AUDIODRIVER=dummy ";
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / "fighter-bench-launch";
-    std::vector<double> gameFirst, emptyFirst, gameMemory, emptyMemory;
+    std::vector<double> gameFirst, emptyFirst, gameMemory, emptyMemory, gamePeak, emptyPeak;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             std::filesystem::remove_all(data);
@@ -84,6 +87,8 @@ void BM_WindowLaunchBesideEmptyWindow(benchmark::State& state) {
             gameFirst.push_back(game.firstFrameMs);
             emptyMemory.push_back(empty.residentMb);
             gameMemory.push_back(game.residentMb);
+            emptyPeak.push_back(empty.peakMb);
+            gamePeak.push_back(game.peakMb);
         }
     }
     std::filesystem::remove_all(data);
@@ -93,6 +98,9 @@ void BM_WindowLaunchBesideEmptyWindow(benchmark::State& state) {
     state.counters["game_mb"] = Median(gameMemory);
     state.counters["empty_mb"] = Median(emptyMemory);
     state.counters["memory_over_empty_mb"] = Median(gameMemory) - Median(emptyMemory);
+    state.counters["game_peak_mb"] = Median(gamePeak);
+    state.counters["empty_peak_mb"] = Median(emptyPeak);
+    state.counters["peak_over_empty_mb"] = Median(gamePeak) - Median(emptyPeak);
 }
 BENCHMARK(BM_WindowLaunchBesideEmptyWindow)->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
