@@ -17,24 +17,35 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string UsageText() {
-    return "usage: fighter [--headless] [--levels N] [--seed S] [--data-dir D] [--content-dir C]\n"
-           "               [--report FILE] [--bot] [--screenshot FILE] [--frame N]\n"
-           "               [--screenshot-info FILE]\n"
-           "  --headless      run without a window; a bot plays and reports each fight\n"
-           "  --levels N      fights the headless bot plays (default 3)\n"
-           "  --seed S        seed of the game's random source (default 1)\n"
-           "  --data-dir D    where progress is saved (default $FIGHTER_DATA_DIR or the XDG data\n"
-           "                  home)\n"
-           "  --content-dir C folder of the game's authored content\n"
-           "  --report F      write the fights' report to F (JSON) when the run ends\n"
-           "  --bot           window mode: the bot plays (keys and the mouse still work)\n"
-           "  --screenshot F  window mode: write a PNG of frame N (see --frame) to F, then exit;\n"
-           "                  the bot plays on a fixed 1/60 s step\n"
-           "  --frame N       window mode: the frame to capture and end after (default 120 with\n"
-           "                  a screenshot; without one, the window runs N frames)\n"
-           "  --screenshot-info F\n"
-           "                  window mode: write the screen positions of the fighters' bones and\n"
-           "                  of the widgets at that frame to F (JSON)\n";
+    return "usage: fighter [options]\n"
+           "  --headless           run without a window; a bot plays and reports each fight\n"
+           "                       (default: a window, headless where no display opens)\n"
+           "  --levels N           fights the headless bot plays (default 3)\n"
+           "  --seed S             seed of the game's random source and the bot's (default 1)\n"
+           "  --data-dir D         where progress and fighter.log are kept (default\n"
+           "                       $FIGHTER_DATA_DIR, else $XDG_DATA_HOME/fighter, else\n"
+           "                       ~/.local/share/fighter)\n"
+           "  --content-dir C      folder of the game's authored content (default: content/ of\n"
+           "                       the source tree)\n"
+           "  --report FILE        write the fights' report to FILE (JSON) when the run ends\n"
+           "                       (default: none)\n"
+           "  --verbose            information lines on the terminal too (default: only in\n"
+           "                       fighter.log)\n"
+           "  --record FILE        write a replay of the run to FILE when it ends (default: none)\n"
+           "  --replay FILE        play back a replay headless and check it plays the same\n"
+           "  --window             with --replay: play it back in the window (default: headless)\n"
+           "  --bot                window mode: the bot plays (keys and the mouse still work)\n"
+           "                       (default: off)\n"
+           "  --screenshot FILE    window mode: write a PNG of frame N (see --frame) to FILE,\n"
+           "                       then exit; the bot plays on a fixed 1/60 s step (default: "
+           "none)\n"
+           "  --frame N            window mode: the frame to capture and end after (default 120\n"
+           "                       with a screenshot; without one, the window runs until closed)\n"
+           "  --screenshot-info FILE\n"
+           "                       window mode: write the screen positions of the fighters' bones\n"
+           "                       and of the widgets at that frame to FILE (JSON) (default: "
+           "none)\n"
+           "  --help, -h           this text\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments) {
@@ -46,12 +57,24 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
                 std::fprintf(stderr, "fighter: %s needs a value\n", argument.c_str());
                 return nullptr;
             }
-            return &arguments[++i];
+            const std::string& next = arguments[++i];
+            // "--data-dir --headless" is a forgotten value, not a folder named "--headless"; a
+            // file whose name starts so can still be given as "./--name".
+            if (next.rfind("--", 0) == 0 || next == "-h") {
+                std::fprintf(stderr, "fighter: %s needs a value, not the option '%s'\n",
+                             argument.c_str(), next.c_str());
+                return nullptr;
+            }
+            return &next;
         };
         if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--bot") {
             options.bot = true;
+        } else if (argument == "--verbose") {
+            options.verbose = true;
+        } else if (argument == "--window") {
+            options.window = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--levels" || argument == "--seed" || argument == "--frame") {
@@ -74,7 +97,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
             }
         } else if (argument == "--data-dir" || argument == "--content-dir" ||
                    argument == "--report" || argument == "--screenshot" ||
-                   argument == "--screenshot-info") {
+                   argument == "--screenshot-info" || argument == "--record" ||
+                   argument == "--replay") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
@@ -87,12 +111,22 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
              : argument == "--content-dir"     ? options.contentDir
              : argument == "--report"          ? options.report
              : argument == "--screenshot-info" ? options.screenshotInfo
+             : argument == "--record"          ? options.record
+             : argument == "--replay"          ? options.replay
                                                : options.screenshot) = *text;
         } else {
             std::fprintf(stderr, "fighter: unknown option '%s'\n%s", argument.c_str(),
                          UsageText().c_str());
             return std::nullopt;
         }
+    }
+    if (options.window && options.replay.empty()) {
+        std::fprintf(stderr, "fighter: --window goes with --replay FILE\n");
+        return std::nullopt;
+    }
+    if (!options.replay.empty() && !options.record.empty()) {
+        std::fprintf(stderr, "fighter: --record and --replay cannot go together\n");
+        return std::nullopt;
     }
     return options;
 }

@@ -27,6 +27,14 @@ struct AppOptions {
     // bodies and of the widgets' rectangles at that frame.
     std::string screenshotInfo;
     bool help = false;
+    // Information log lines on the terminal too (they always go to the data directory's log).
+    bool verbose = false;
+    // Where the run's replay is written when it ends (empty: none).
+    std::string record;
+    // A replay to play back instead of a new run (headless unless `window`).
+    std::string replay;
+    // With `replay`: play it back in the window.
+    bool window = false;
 
     // A screenshot run: the fixed step and the bot, so frame N always shows the same picture.
     bool Capturing() const { return !screenshot.empty() || !screenshotInfo.empty(); }

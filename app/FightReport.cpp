@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app/Console.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/Game/FightInput.h"
@@ -107,7 +109,7 @@ void FightReport::Poll() {
         const Game::Fighter* player = input != nullptr ? input->playerFighter.Get() : nullptr;
         current_.victory = player != nullptr && player->hp > 0.0f;
         fights_.push_back(current_);
-        std::printf("%s\n", Line(current_).c_str());
+        Console::Line(Line(current_));
     }
 }
 
@@ -241,7 +243,7 @@ bool FightReport::WriteJson(const std::string& path, double realSeconds) const {
     if (!Engine::AtomicFile::WriteAtomically(path, Json(realSeconds))) {
         return false;
     }
-    std::printf("report written to %s\n", path.c_str());
+    Engine::Log::Info("report written to " + path);
     return true;
 }
 

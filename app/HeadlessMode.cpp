@@ -2,36 +2,63 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
+#include "app/Console.h"
 #include "app/EngineSetup.h"
 #include "app/FightReport.h"
 #include "app/GameBot.h"
+#include "app/GameKeys.h"
 #include "app/GameSession.h"
 #include "app/ProcessStats.h"
+#include "app/ProgressLine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenSizeSync.h"
 
 namespace App {
 
-int RunHeadless(const AppOptions& options) {
+int RunHeadless(const AppOptions& options, RunTape* tape) {
     if (options.Capturing()) {
-        std::printf("Screenshots need a window; none is written headless\n");
+        Engine::Log::Warning("Screenshots need a window; none is written headless");
     }
     const auto start = std::chrono::steady_clock::now();
-    auto app = StartEngine(options);
+    std::unique_ptr<Engine::IClock> clock = std::make_unique<Engine::ManualClock>(1.0 / 60.0);
+    // A replay has the bot only when its recording had.
+    const bool botPlays = options.replay.empty() || options.bot;
+    if (tape != nullptr) {
+        tape->Starting("headless", botPlays);
+        clock = tape->Clock(std::move(clock));
+    }
+    auto app = StartEngine(options, std::move(clock));
     // The cameras and the interface take the Screen's size, as they would from a window.
     Engine::ScreenSizeSync::Install();
-    std::printf("Headless on the manual clock: the bot plays %d fight%s (seed %llu)\n",
-                options.levels, options.levels == 1 ? "" : "s",
-                static_cast<unsigned long long>(options.seed));
+    if (tape != nullptr) {
+        // A window's recording presses keys.
+        app->GetSystem<GameKeys>();
+    }
+    char banner[160];
+    std::snprintf(banner, sizeof banner,
+                  "Headless on the manual clock: the bot plays %d fight%s (seed %llu)",
+                  options.levels, options.levels == 1 ? "" : "s",
+                  static_cast<unsigned long long>(options.seed));
+    Engine::Log::Info(banner);
     // No sound device: the sounds keep their lengths without being synthesised.
     GameSession session(false);
     FightReport report;
-    GameBot bot(options.seed);
+    std::optional<GameBot> bot;
+    if (botPlays) {
+        bot.emplace(options.seed);
+    }
+    ProgressLine progress(start);
 
     const auto wanted = static_cast<size_t>(options.levels);
     // The clock's own time, not the scaled game time: a time scale stuck at 0 must end too.
-    const double limit = StuckSecondsPerFight * static_cast<double>(options.levels);
+    // A replay plays as long as its recording did.
+    const double limit = options.replay.empty()
+                             ? StuckSecondsPerFight * static_cast<double>(options.levels)
+                             : std::numeric_limits<double>::infinity();
     bool stuck = false;
     // One frame at least, so the game has started before it is told to quit.
     do {
@@ -39,26 +66,49 @@ int RunHeadless(const AppOptions& options) {
             stuck = true;
             break;
         }
+        if (tape != nullptr) {
+            tape->BeforeFrame();
+        }
         app->Frame();
         report.Poll();
-        bot.Tick();
-    } while (report.Fights().size() < wanted && !app->IsQuitting());
+        if (tape != nullptr) {
+            tape->AfterFrame(report);
+        }
+        if (bot) {
+            bot->Tick();
+        }
+        progress.Update(report.Fights().size(), wanted, report.Victories(),
+                        Engine::Time::GameTime());
+    } while ((tape != nullptr ? tape->KeepPlaying(report.Fights().size(), wanted)
+                              : report.Fights().size() < wanted) &&
+             !app->IsQuitting());
+    progress.Finish();
     const double realSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (stuck) {
-        std::printf("stuck: %zu of %d fights ended in %.0f s of game time; giving up\n",
-                    report.Fights().size(), options.levels, Engine::Time::UnscaledTime());
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "stuck: %zu of %d fights ended in %.0f s of game time; giving up",
+                      report.Fights().size(), options.levels, Engine::Time::UnscaledTime());
+        Console::Line(line);
     }
-    std::printf("%s\n", report.Summary(realSeconds).c_str());
-    std::printf("%s\n", report.LoopLine().c_str());
+    Console::Line(report.Summary(realSeconds));
+    Console::Line(report.LoopLine());
     const bool written = report.WriteJson(options.report, realSeconds);
-    std::printf("%llu frames, %d bot taps; resident memory %.1f MB (peak %.1f MB)\n",
-                static_cast<unsigned long long>(Engine::Time::FrameCount()), bot.Taps(),
-                ProcessStats::ResidentMegabytes(), ProcessStats::PeakResidentMegabytes());
+    char stats[160];
+    std::snprintf(
+        stats, sizeof stats, "%llu frames, %d bot taps; resident memory %.1f MB (peak %.1f MB)",
+        static_cast<unsigned long long>(Engine::Time::FrameCount()), bot ? bot->Taps() : 0,
+        ProcessStats::ResidentMegabytes(), ProcessStats::PeakResidentMegabytes());
+    Engine::Log::Info(stats);
+    const int tapeCode = tape != nullptr ? tape->Finish(report) : 0;
     app->Quit();
     // The scene refers to the session's content: it goes first, with the Application.
     app.reset();
-    return stuck || !written ? 1 : 0;
+    if (stuck || !written) {
+        return 1;
+    }
+    return tapeCode;
 }
 
 }  // namespace App

@@ -1,9 +1,13 @@
 #include "app/WindowMode.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "app/Console.h"
 #include "app/EngineSetup.h"
 #include "app/FightReport.h"
 #include "app/GameBot.h"
@@ -37,18 +41,21 @@ void PrintFrameStats(const Engine::WindowSystem::FrameStats& stats) {
         return;
     }
     const double frames = static_cast<double>(stats.presented - 1);
-    std::printf(
-        "%llu frames presented: %.2f ms per frame, %.2f ms busy and %.2f ms of CPU per "
-        "frame; resident memory %.1f MB (peak %.1f MB)\n",
-        static_cast<unsigned long long>(stats.presented), stats.presentSeconds * 1000.0 / frames,
-        stats.busySeconds * 1000.0 / frames, stats.cpuSeconds * 1000.0 / frames,
-        ProcessStats::ResidentMegabytes(), ProcessStats::PeakResidentMegabytes());
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "%llu frames presented: %.2f ms per frame, %.2f ms busy and %.2f ms of CPU per "
+                  "frame; resident memory %.1f MB (peak %.1f MB)",
+                  static_cast<unsigned long long>(stats.presented),
+                  stats.presentSeconds * 1000.0 / frames, stats.busySeconds * 1000.0 / frames,
+                  stats.cpuSeconds * 1000.0 / frames, ProcessStats::ResidentMegabytes(),
+                  ProcessStats::PeakResidentMegabytes());
+    Engine::Log::Info(line);
 }
 
 }  // namespace
 
 bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point launch,
-               int& exitCode) {
+               int& exitCode, RunTape* tape) {
     const uint64_t lastFrame = options.LastFrame();
     const bool capture = options.Capturing();
     std::unique_ptr<Engine::IClock> clock;
@@ -57,7 +64,12 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
     } else {
         clock = std::make_unique<Engine::RealClock>();
     }
+    if (tape != nullptr) {
+        tape->Starting("window", options.BotPlays());
+        clock = tape->Clock(std::move(clock));
+    }
     auto app = StartEngine(options, std::move(clock));
+    const double engineSeconds = SecondsSince(launch);
 
     Engine::WindowSettings settings;
     if (capture) {
@@ -65,6 +77,7 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
         settings.vsync = false;
     }
     Engine::WindowSystem* window = Engine::WindowSystem::Open(settings);
+    const double windowSeconds = SecondsSince(launch);
     if (window == nullptr) {
         return false;
     }
@@ -74,6 +87,7 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
     app->GetSystem<GameKeys>();
 
     GameSession session;
+    const double sessionSeconds = SecondsSince(launch);
     FightReport report;
     std::optional<GameBot> bot;
     if (options.BotPlays()) {
@@ -84,7 +98,15 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
     bool soundOpen = false;
     window->afterPresent = [&](uint64_t frame) {
         if (frame == 1) {
-            std::printf("first frame after %.0f ms\n", SecondsSince(launch) * 1000.0);
+            const double first = SecondsSince(launch);
+            char line[160];
+            std::snprintf(
+                line, sizeof line,
+                "first frame after %.0f ms (engine %.0f ms, window %.0f ms, game %.0f "
+                "ms, first frame %.0f ms)",
+                first * 1000.0, engineSeconds * 1000.0, (windowSeconds - engineSeconds) * 1000.0,
+                (sessionSeconds - windowSeconds) * 1000.0, (first - sessionSeconds) * 1000.0);
+            Engine::Log::Info(line);
         }
         if (lastFrame == 0 || frame < lastFrame) {
             return;
@@ -95,8 +117,8 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
         if (!options.screenshot.empty()) {
             ok = window->CaptureWritten() && ok;
             if (window->CaptureWritten()) {
-                std::printf("screenshot of frame %llu written to %s\n",
-                            static_cast<unsigned long long>(frame), options.screenshot.c_str());
+                Console::Line("screenshot of frame " + std::to_string(frame) + " written to " +
+                              options.screenshot);
             }
         }
         Engine::Application::Current().Quit();
@@ -105,6 +127,9 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
         window->CaptureFrame(lastFrame, options.screenshot);
     }
     while (!app->IsQuitting()) {
+        if (tape != nullptr) {
+            tape->BeforeFrame();
+        }
         app->Frame();
         if (!soundOpen) {
             // The sound card once the first frame is up: opening it takes a tenth of a second
@@ -117,17 +142,25 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
             soundOpen = true;
         }
         report.Poll();
+        if (tape != nullptr) {
+            tape->AfterFrame(report);
+            // A window plays until it is closed: no count of fights ends it.
+            if (!tape->KeepPlaying(report.Fights().size(), std::numeric_limits<size_t>::max())) {
+                app->Quit();
+            }
+        }
         if (bot) {
             bot->Tick();
         }
     }
     PrintFrameStats(window->Stats());
     const double seconds = SecondsSince(launch);
-    std::printf("%s\n", report.Summary(seconds).c_str());
+    Console::Line(report.Summary(seconds));
     ok = report.WriteJson(options.report, seconds) && ok;
+    const int tapeCode = tape != nullptr ? tape->Finish(report) : 0;
     // The scene refers to the session's content: it goes first, with the Application.
     app.reset();
-    exitCode = ok ? 0 : 1;
+    exitCode = ok ? tapeCode : 1;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/AppOptions.h"
+#include "app/RunTape.h"
 
 namespace App {
 
@@ -14,12 +15,14 @@ namespace App {
 // shows the same moment of the same game, writes the PNG and its sidecar (see ScreenshotInfo)
 // after frame N is presented, and exits.
 //
-// Prints "first frame after N ms" (from `launch`) when the first frame is presented, a line
-// per fight, and the frame times, the memory and the fights' summary when it ends.
+// Logs "first frame after N ms" (from `launch`) when the first frame is presented and the frame
+// times and the memory when it ends; prints a line per fight and the fights' summary. With a
+// `tape` (a recorder or a replayer) the clock and the frames go through it; a replay ends after
+// its recorded frames.
 //
 // Returns false without running anything when no window can be opened (the caller runs
 // headless instead); otherwise sets `exitCode`.
 bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point launch,
-               int& exitCode);
+               int& exitCode, RunTape* tape = nullptr);
 
 }  // namespace App

@@ -1,11 +1,37 @@
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/DataDirectoryFiles.h"
 #include "app/HeadlessMode.h"
+#include "app/ReplayPlan.h"
+#include "app/RunLog.h"
+#include "app/RunRecorder.h"
 #include "app/WindowMode.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataDirectory.h"
+
+namespace {
+
+// Exit code of a replay file that cannot be read (see the README's exit codes).
+constexpr int UnreadableReplayExitCode = 3;
+
+int Play(const App::AppOptions& options, std::chrono::steady_clock::time_point launch,
+         App::RunTape* tape) {
+    if (!options.headless) {
+        int exitCode = 0;
+        if (App::RunWindow(options, launch, exitCode, tape)) {
+            return exitCode;
+        }
+        Engine::Log::Warning("No display could be opened: running headless instead");
+    }
+    return App::RunHeadless(options, tape);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto launch = std::chrono::steady_clock::now();
@@ -20,12 +46,36 @@ int main(int argc, char** argv) {
         std::fputs(App::UsageText().c_str(), stdout);
         return 0;
     }
-    if (!options->headless) {
-        int exitCode = 0;
-        if (App::RunWindow(*options, launch, exitCode)) {
-            return exitCode;
-        }
-        std::printf("No display could be opened: running headless instead\n");
+    App::RunLog log(options->verbose);
+    if (!options->dataDir.empty()) {
+        Engine::DataDirectory::Set(options->dataDir);
     }
-    return App::RunHeadless(*options);
+    // The run would overwrite a file it was asked to write, or the other way round.
+    for (const std::string* path : {&options->report, &options->record}) {
+        if (path->empty()) {
+            continue;
+        }
+        if (const auto conflict =
+                App::DataDirectoryFiles::Conflict(*path, Engine::DataDirectory::Path())) {
+            std::fprintf(stderr, "fighter: %s; give another path\n", conflict->c_str());
+            return 2;
+        }
+    }
+    log.OpenFile(Engine::DataDirectory::Path());
+    if (!options->replay.empty()) {
+        std::string why;
+        auto plan = App::ReplayPlan::Load(*options, why);
+        if (!plan) {
+            std::fprintf(stderr, "fighter: cannot replay %s: %s\n", options->replay.c_str(),
+                         why.c_str());
+            return UnreadableReplayExitCode;
+        }
+        return Play(plan->Options(), launch, &plan->Replayer());
+    }
+    std::unique_ptr<App::RunRecorder> recorder;
+    if (!options->record.empty()) {
+        recorder = std::make_unique<App::RunRecorder>(options->record,
+                                                      App::RunRecorder::HeaderFor(*options));
+    }
+    return Play(*options, launch, recorder.get());
 }

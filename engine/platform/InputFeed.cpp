@@ -11,6 +11,7 @@ namespace {
 struct FeedState {
     std::vector<RawInputEvent> events;
     bool warnedFull = false;
+    bool platformBlocked = false;
 };
 
 FeedState& Feed() {
@@ -26,6 +27,21 @@ FeedState& Feed() {
 }  // namespace
 
 void InputFeed::Push(const RawInputEvent& event) {
+    if (Feed().platformBlocked) {
+        return;
+    }
+    PushReplayed(event);
+}
+
+void InputFeed::BlockPlatform(bool blocked) {
+    Feed().platformBlocked = blocked;
+}
+
+bool InputFeed::PlatformBlocked() {
+    return Feed().platformBlocked;
+}
+
+void InputFeed::PushReplayed(const RawInputEvent& event) {
     FeedState& feed = Feed();
     if (feed.events.size() >= MaxPending) {
         if (!feed.warnedFull) {

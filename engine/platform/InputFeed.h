@@ -61,6 +61,12 @@ public:
     static size_t PendingCount();
     static void Clear();
 
+    // While blocked, events from the platform (every push above) are dropped silently and only
+    // PushReplayed reaches the queue: a replay plays its recorded input, not the live one.
+    static void BlockPlatform(bool blocked);
+    static bool PlatformBlocked();
+    static void PushReplayed(const RawInputEvent& event);
+
     // The queue itself, for the InputSystem.
     static std::vector<RawInputEvent>& Pending();
 };

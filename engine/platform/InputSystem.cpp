@@ -13,6 +13,11 @@ namespace Engine {
 
 namespace {
 
+InputSystem::AppliedListener& Listener() {
+    static InputSystem::AppliedListener listener;
+    return listener;
+}
+
 using Slot = Input::PointerSlot;
 
 bool Finite(glm::vec2 p) {
@@ -115,6 +120,10 @@ void InputSystem::Install() {
     if (Application* app = Application::CurrentOrNull(); app != nullptr) {
         app->GetSystem<InputSystem>();
     }
+}
+
+void InputSystem::SetAppliedListener(AppliedListener listener) {
+    Listener() = std::move(listener);
 }
 
 void InputSystem::BeginFrame() {
@@ -298,7 +307,11 @@ void InputSystem::Input() {
     BeginFrame();
     std::vector<RawInputEvent>& pending = InputFeed::Pending();
     size_t applied = 0;
+    const AppliedListener& listener = Listener();
     while (applied < pending.size() && Apply(pending[applied])) {
+        if (listener) {
+            listener(pending[applied]);
+        }
         ++applied;
     }
     pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(applied));

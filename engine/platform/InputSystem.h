@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/EngineSystem.h"
 #include "engine/platform/InputFeed.h"
 
@@ -28,6 +30,11 @@ public:
 
     // Makes sure the running Application (if any) has an InputSystem.
     static void Install();
+
+    // Called with every event as it is applied, in order, in the frame it takes effect (a
+    // recorder of the run's input). An empty function removes it.
+    using AppliedListener = std::function<void(const RawInputEvent&)>;
+    static void SetAppliedListener(AppliedListener listener);
 
     // Seconds and distance (inches) within which a new touch of the same finger id continues
     // the last one's tap count.

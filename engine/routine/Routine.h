@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/routine/RoutineFramePool.h"
+
 namespace Engine {
 
 class RoutineScheduler;
@@ -56,6 +58,13 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+
+        // Frames come from the routine frame pool: starting a routine does not allocate once
+        // one of its size has run and ended.
+        static void* operator new(size_t bytes) { return RoutineFramePool::Allocate(bytes); }
+        static void operator delete(void* frame, size_t bytes) noexcept {
+            RoutineFramePool::Free(frame, bytes);
+        }
 
         // The routine that awaits this one as a nested routine, if any.
         std::coroutine_handle<promise_type> parent{};

@@ -51,6 +51,14 @@ TEST(AppOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(options->screenshotInfo, "shot.json");
     EXPECT_EQ(options->frame, 90u);
     EXPECT_EQ(options->LastFrame(), 90u);
+    const auto replay = Parse({"--replay", "run.replay", "--window", "--verbose"});
+    ASSERT_TRUE(replay.has_value());
+    EXPECT_EQ(replay->replay, "run.replay");
+    EXPECT_TRUE(replay->window);
+    EXPECT_TRUE(replay->verbose);
+    EXPECT_EQ(Parse({"--record", "run.replay"})->record, "run.replay");
+    // A file whose name starts with dashes is still reachable through its folder.
+    EXPECT_EQ(Parse({"--data-dir", "./--headless"})->dataDir, "./--headless");
     EXPECT_TRUE(Parse({"-h"})->help);
     EXPECT_TRUE(Parse({"--help"})->help);
 }
@@ -97,6 +105,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--report"}, "a report without a file name"},
                       BadCommandLine{{"--report", ""}, "an empty report file name"},
                       BadCommandLine{{"--data-dir", ""}, "an empty data folder"},
-                      BadCommandLine{{"--fullscreen"}, "an unknown option"}));
+                      BadCommandLine{{"--fullscreen"}, "an unknown option"},
+                      BadCommandLine{{"--data-dir", "--headless"}, "a forgotten folder"},
+                      BadCommandLine{{"--report", "--levels", "3"}, "a forgotten report file"},
+                      BadCommandLine{{"--levels", "--seed", "4"}, "a forgotten number"},
+                      BadCommandLine{{"--record", "-h"}, "a forgotten replay file"},
+                      BadCommandLine{{"--window"}, "a window with nothing to replay"},
+                      BadCommandLine{{"--record", "a", "--replay", "b"},
+                                     "recording a replay while replaying"}));
+
+// Every option the parser reads is in the help text, with its default where it has one.
+TEST(AppOptionsTest, TheHelpListsEveryOptionWithItsDefault) {
+    const std::string usage = App::UsageText();
+    for (const char* option :
+         {"--headless", "--levels N", "--seed S", "--data-dir D", "--content-dir C",
+          "--report FILE", "--verbose", "--record FILE", "--replay FILE", "--window", "--bot",
+          "--screenshot FILE", "--frame N", "--screenshot-info FILE", "--help"}) {
+        EXPECT_NE(usage.find(std::string("  ") + option), std::string::npos) << option;
+    }
+    EXPECT_NE(usage.find("--levels N           fights the headless bot plays (default 3)"),
+              std::string::npos);
+    EXPECT_NE(usage.find("(default 1)"), std::string::npos);
+    EXPECT_NE(usage.find("default 120"), std::string::npos);
+}
 
 }  // namespace

@@ -143,12 +143,13 @@ Shot LaunchFighter(const TestSupport::TempDir& directory, const std::string& nam
     std::filesystem::create_directories(data);
     // The OpenGL driver and X keep some memory until the process ends; only this program's
     // leaks count. The sound goes to SDL's silent driver: the device is opened and fed all the
-    // same, without waiting on a sound card the virtual display does not have.
+    // same, without waiting on a sound card the virtual display does not have. Verbose: the
+    // launch time is an information line, on the terminal only when asked for.
     const std::string environment = std::string("LSAN_OPTIONS=suppressions=") +
                                     FIGHTER_LEAK_SUPPRESSIONS + " SDL_AUDIODRIVER=dummy ";
     const std::string command =
         environment + "xvfb-run -a -s '-screen 0 1080x1920x24' '" + FIGHTER_EXECUTABLE +
-        "' --bot --seed " + std::to_string(seed) + " --frame " + std::to_string(frame) +
+        "' --verbose --bot --seed " + std::to_string(seed) + " --frame " + std::to_string(frame) +
         " --data-dir '" + data.string() + "' --screenshot '" +
         (directory / (name + ".png")).string() + "' --screenshot-info '" +
         (directory / (name + ".json")).string() + "' > '" + log.string() + "' 2>&1";
