@@ -146,6 +146,8 @@ void StartMenu::ToggleSelection() {
             selector->ShowButtons();
         }
     }
+    // The shop opens from the second level on, beside the style choice or the prompt.
+    SetButtonActive(shopButton, game != nullptr && game->PlayerLevel() >= ShopFromLevel);
     if (MenuList* screens = Screens(); screens != nullptr && screens->SettingsMenu() != nullptr) {
         screens->SettingsMenu()->Show();
     }
@@ -221,6 +223,7 @@ void StartMenu::EnterGame() {
     if (MenuList* screens = Screens(); screens != nullptr && screens->GameUI() != nullptr) {
         screens->GameUI()->ToggleInputs(true);
     }
+    SetButtonActive(shopButton, false);
     ZandorTools::AudioManager::AudioManager::PlayIfRunning(audioData);
     Hide();
 }

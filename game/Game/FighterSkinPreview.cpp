@@ -1,0 +1,93 @@
+#include "game/Game/FighterSkinPreview.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "game/Game/CopyTransformLocalData.h"
+#include "game/Game/EquippedItemActivator.h"
+#include "game/Game/SegmentedMesh.h"
+#include "game/Game/SkinDataObject.h"
+
+namespace Game {
+
+void FighterSkinPreview::InitSkins() {
+    if (_skinsInitialized) {
+        return;
+    }
+    _skinsInitialized = true;
+    Engine::SceneObject* parent = Skins3DParent.Get();
+    if (parent == nullptr) {
+        return;
+    }
+    for (EquippedItemActivator* piece :
+         parent->GetComponentsInChildren<EquippedItemActivator>(true)) {
+        _3DSkins.emplace_back(piece);
+    }
+    for (CopyTransformLocalData* follower :
+         parent->GetComponentsInChildren<CopyTransformLocalData>(true)) {
+        _copyTransformData.emplace_back(follower);
+    }
+}
+
+void FighterSkinPreview::ChangeSkin(const SkinDataObject* item, std::optional<SkinTypes> type) {
+    InitSkins();
+    if (item == nullptr) {
+        return;
+    }
+    const SkinTypes slot = type.value_or(item->skinType);
+    int index = 0;
+    switch (slot) {
+        case SkinTypes::Hat:
+        case SkinTypes::Gloves:
+        case SkinTypes::Belt:
+            Change3DSkin(item);
+            return;
+        case SkinTypes::Skin:
+            index = skinMatIndex;
+            break;
+        case SkinTypes::Shirt:
+            index = shirtMatIndex;
+            break;
+        case SkinTypes::Pants:
+            index = pantsMatIndex;
+            break;
+        case SkinTypes::Shoes:
+            index = shoesMatIndex;
+            break;
+    }
+    SegmentedMesh* mesh = skinnedMeshRenderer.Get();
+    if (mesh == nullptr) {
+        return;
+    }
+    std::vector<Engine::Material> materials = mesh->Materials();
+    if (index < 0 || static_cast<size_t>(index) >= materials.size()) {
+        return;
+    }
+    materials[static_cast<size_t>(index)].texture =
+        item->skinTexture != nullptr ? item->skinTexture : item->blueSkinTexture;
+    mesh->Materials(std::move(materials));
+}
+
+void FighterSkinPreview::Change3DSkin(const SkinDataObject* item) {
+    InitSkins();
+    for (auto& piece : _3DSkins) {
+        EquippedItemActivator* activator = piece.Get();
+        if (activator == nullptr) {
+            continue;
+        }
+        if (item != nullptr && activator->equippable == item) {
+            activator->ForceActivate();
+        } else {
+            activator->ForceDeactivate();
+        }
+    }
+}
+
+void FighterSkinPreview::ApplyTransformData() {
+    for (auto& follower : _copyTransformData) {
+        if (CopyTransformLocalData* live = follower.Get(); live != nullptr) {
+            live->Copy();
+        }
+    }
+}
+
+}  // namespace Game
