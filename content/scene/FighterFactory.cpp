@@ -7,6 +7,7 @@
 
 #include "content/scene/EffectPresets.h"
 #include "content/scene/FightLayers.h"
+#include "content/scene/FighterMaterials.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/anim/HumanoidDescription.h"
@@ -37,31 +38,13 @@ namespace {
 
 using B = Engine::HumanBodyBones;
 
-// Indices of the fighter's materials (the Fighter's *MatIndex fields).
-constexpr int SkinMaterial = 0;
-constexpr int ShirtMaterial = 1;
-constexpr int PantsMaterial = 2;
-constexpr int ShoesMaterial = 3;
+constexpr int SkinMaterial = FighterMaterials::Skin;
+constexpr int ShirtMaterial = FighterMaterials::Shirt;
+constexpr int PantsMaterial = FighterMaterials::Pants;
+constexpr int ShoesMaterial = FighterMaterials::Shoes;
 
-int MaterialOf(B bone) {
-    switch (bone) {
-        case B::Spine:
-        case B::Chest:
-        case B::LeftUpperArm:
-        case B::RightUpperArm:
-            return ShirtMaterial;
-        case B::Hips:
-        case B::LeftUpperLeg:
-        case B::RightUpperLeg:
-        case B::LeftLowerLeg:
-        case B::RightLowerLeg:
-            return PantsMaterial;
-        case B::LeftFoot:
-        case B::RightFoot:
-            return ShoesMaterial;
-        default:
-            return SkinMaterial;
-    }
+constexpr int MaterialOf(B bone) {
+    return FighterMaterials::Of(bone);
 }
 
 Engine::SceneObject& Child(const char* name, Engine::Transform& parent, int layer) {

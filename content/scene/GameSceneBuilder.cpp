@@ -7,6 +7,7 @@
 #include "content/scene/FightLayers.h"
 #include "content/scene/GameContent.h"
 #include "content/scene/ServicesBuilder.h"
+#include "content/scene/ShopPreviewBuilder.h"
 #include "content/scene/menus/MenuCanvasBuilder.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBlendController.h"
@@ -139,7 +140,12 @@ void GameSceneBuilder::Build(const GameContent& content) {
     if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
         menus.enterFightSound = audio->FindAudioData("Fight_Start");
     }
-    BuildManagers(content, MenuCanvasBuilder::Build(nullptr, menus));
+    menus.skins = const_cast<Game::SkinData*>(content.parts.skins);
+    const MenuCanvasBuilder::Result canvas = MenuCanvasBuilder::Build(nullptr, menus);
+    if (Menus::ShopMenu* shop = canvas.screens.ShopMenu(); shop != nullptr) {
+        ShopPreviewBuilder::Build(content.parts, *shop, Engine::Application::Current().Assets());
+    }
+    BuildManagers(content, canvas);
     ServicesBuilder::Build();
 }
 
