@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app/ShopReport.h"
 #include "engine/core/Time.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/Game/FightInput.h"
@@ -142,7 +143,7 @@ std::string FightReport::LoopLine() const {
                   "%d interstitials, %d rewarded videos watched",
                   loop.homeScreens, loop.bonusRolls, WorldChanges(), BossFights(),
                   loop.interstitials, loop.rewardedVideos);
-    return line;
+    return std::string(line) + ShopLoopText(loop);
 }
 
 std::string FightReport::Line(const Fight& fight) {
@@ -218,6 +219,7 @@ std::string FightReport::Json(double realSeconds) const {
     totals["bonusRolls"] = loop.bonusRolls;
     totals["interstitials"] = loop.interstitials;
     totals["rewardedVideos"] = loop.rewardedVideos;
+    AddShopTotals(loop, totals);
     const double gameSeconds = Engine::Time::GameTime();
     totals["gameSeconds"] = gameSeconds;
     totals["realSeconds"] = realSeconds;

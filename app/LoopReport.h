@@ -15,6 +15,10 @@ public:
         int bonusRolls = 0;
         int interstitials = 0;
         int rewardedVideos = 0;
+        // The shop: times opened, items bought with coins and with videos.
+        int shopVisits = 0;
+        int coinUnlocks = 0;
+        int videoUnlocks = 0;
     };
 
     void Poll();

@@ -354,6 +354,7 @@ void ShopMenu::UnlockRandomItem(PurchaseMode mode, ShopItem* pickedItem) {
     }
     auto* manager = ZandorTools::Menus::MenuManager::Instance();
     UIShopItem* equippedItem = EquippedCell();
+    unlockMode_ = mode;
     if (pickedItem != nullptr) {
         unlocking_ = true;
         if (manager != nullptr) {
@@ -462,7 +463,7 @@ void ShopMenu::ValidatePurchase(UIShopItem* equippedItem, UIShopItem* selectedIt
         IPurchasableMethods::Unpurchase(*pickedItem);
         IPurchasableMethods::Purchase(*pickedItem);
         ZandorTools::ItemMaster::IEquippableMethods::Equip(*pickedItem);
-        ++itemsBought_;
+        ++(unlockMode_ == PurchaseMode::Currency ? coinUnlocks_ : videoUnlocks_);
         if (const UIShopPage* current = page.Get(); current != nullptr) {
             for (const auto& cell : current->items) {
                 if (UIShopItem* live = cell.Get(); live != nullptr && live->item == pickedItem) {

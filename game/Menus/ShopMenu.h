@@ -102,8 +102,11 @@ public:
     // candidates): `length` entries, the last two `a`, each earlier one drawn until it differs
     // from the one after it.
     static std::vector<int> RouletteSequence(int a, int count, int length);
-    // Items bought here this run (coins and videos), and times the shop was opened.
-    int ItemsBought() const { return itemsBought_; }
+    // Items bought here this run: with coins, with videos (a random unlock's last video or a
+    // video item's), both; and times the shop was opened.
+    int CoinUnlocks() const { return coinUnlocks_; }
+    int VideoUnlocks() const { return videoUnlocks_; }
+    int ItemsBought() const { return coinUnlocks_ + videoUnlocks_; }
     int Visits() const { return visits_; }
 
 protected:
@@ -127,7 +130,10 @@ private:
     bool wired_ = false;
     bool unlocking_ = false;
     bool videoPending_ = false;
-    int itemsBought_ = 0;
+    ZandorTools::ItemMaster::PurchaseMode unlockMode_ =
+        ZandorTools::ItemMaster::PurchaseMode::Currency;
+    int coinUnlocks_ = 0;
+    int videoUnlocks_ = 0;
     int visits_ = 0;
     // (slot, stored count) pairs already reported as out of range, so refreshes do not repeat it.
     std::set<std::pair<int, int>> reportedCounts_;
