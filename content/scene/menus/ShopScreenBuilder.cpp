@@ -396,8 +396,9 @@ Menus::ShopMenu& ShopScreenBuilder::Build(Engine::Transform& canvas,
     titleStyle.bold = true;
     titleStyle.color = MenuPalette::Gold;
     Engine::Text& title = MenuWidgets::CreateLabel("Title", *frame.content, "商店", titleStyle);
-    MenuWidgets::Place(*title.GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.5f},
-                       {0.0f, PanelHeight + 10.0f + 80.0f}, {400.0f, 120.0f});
+    // At the top of the screen, clear of the fighter shown between it and the panel.
+    MenuWidgets::Place(*title.GetRectTransform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f},
+                       {400.0f, 120.0f});
 
     auto& menu = frame.object->AddComponent<Menus::ShopMenu>();
     menu.shopController = controller;
