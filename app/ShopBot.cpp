@@ -2,6 +2,7 @@
 
 #include "app/GameButtons.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/Game/GameManager.h"
 #include "game/Menus/MenuLists/MenuList.h"
@@ -95,6 +96,7 @@ void ShopBot::Tapped(const Engine::Button* button) {
             if (const Game::GameManager* game = Game::GameManager::Instance(); game != nullptr) {
                 lookedAtLevel_ = game->PlayerLevel();
             }
+            lookVisit_ = true;
             break;
         case Kind::Other:
             break;
@@ -129,10 +131,13 @@ Engine::Button* ShopBot::InShop(Engine::RandomSource& random) {
     }
     if (shop.Visits() != seenVisits_) {
         seenVisits_ = shop.Visits();
-        tryVideo_ = random.Value() < VideoUnlockChance;
+        // A visit without a badge is for the free unlock.
+        tryVideo_ = random.Value() < VideoUnlockChance || lookVisit_;
+        lookVisit_ = false;
         tryVideoItem_ = random.Value() < VideoItemChance;
         videoTried_ = false;
         videoItemTried_ = false;
+        videoWaitUntil_ = Engine::Time::UnscaledTime() + VideoWaitSeconds;
     }
     if (GameButtons::Usable(shop.moneyUnlockButton.Get())) {
         return shop.moneyUnlockButton.Get();
@@ -149,6 +154,11 @@ Engine::Button* ShopBot::InShop(Engine::RandomSource& random) {
             kind_ = Kind::VideoItem;
             return cell;
         }
+    }
+    // A player who came for a video waits a moment for one to load.
+    const bool wantsVideo = (tryVideo_ && !videoTried_) || (tryVideoItem_ && !videoItemTried_);
+    if (wantsVideo && Engine::Time::UnscaledTime() < videoWaitUntil_) {
+        return nullptr;
     }
     return shop.closeShopButton.Get();
 }

@@ -11,7 +11,8 @@ namespace App {
 // The bot's shopping: on the start screen it opens the shop whenever the shop button shows its
 // badge (a coin unlock is affordable), and now and then without one to look for a video offer.
 // In the shop it buys with coins while it can (switching to a tab that shows a badge), on some
-// visits takes the video unlock or buys towards a video item from its cell, and then leaves.
+// visits (and on every visit without a badge) takes the video unlock, on some buys towards a
+// video item from its cell, and then leaves.
 // Whether a visit tries videos is drawn once per visit from the bot's random source.
 class ShopBot {
 public:
@@ -20,6 +21,8 @@ public:
     static constexpr float VideoItemChance = 0.35f;
     // Without a badge, the shop is looked at on every this-many-th level.
     static constexpr int LookEveryLevels = 4;
+    // Seconds of a visit the bot waits for a video to be ready when it means to watch one.
+    static constexpr double VideoWaitSeconds = 5.0;
 
     // The button to tap now, or null when the shop has nothing to do with what is on screen.
     // Asking again before the tap gives the same answer.
@@ -38,7 +41,10 @@ private:
     bool tryVideoItem_ = false;
     bool videoTried_ = false;
     bool videoItemTried_ = false;
+    // Unscaled time until which a visit that tries a video waits for one.
+    double videoWaitUntil_ = 0.0;
     int lookedAtLevel_ = -1;
+    bool lookVisit_ = false;
     const Engine::Button* choice_ = nullptr;
     Kind kind_ = Kind::Other;
 };
