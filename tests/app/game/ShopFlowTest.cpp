@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Game/EquippedItemActivator.h"
 #include "game/Game/FightCam.h"
 #include "game/Game/Fighter.h"
+#include "game/Game/FighterSkinPreview.h"
+#include "game/Game/SegmentedMesh.h"
+#include "game/Game/ShopPreview.h"
+#include "game/Game/ShopPreviewManager.h"
 #include "game/Game/SkinData.h"
 #include "game/Game/SkinDataObject.h"
 #include "game/Menus/ShopMenu.h"
@@ -309,6 +316,69 @@ TEST_F(ShopFlowTest, ItemStatesOfTheWrongKindAreReportedAndReadAsNeverBought) {
     // The stored values stay as they were until the item is next written.
     EXPECT_NE(TestSupport::TempDir::ReadFile(data / "prefs.json").find("\"free\""),
               std::string::npos);
+}
+
+TEST_F(ShopFlowTest, TheShopReportsItsVisitTheUnlockAndTheSixWornItemsWhenItCloses) {
+    BeginWith("{\"level\": 1, \"currency\": 100}");
+    ASSERT_TRUE(ReachStartScreen());
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(TapAndSettle(Shop().moneyUnlockButton.Get()));
+    const std::vector<Game::SkinDataObject*> hats = Bought(SkinTypes::Hat);
+    ASSERT_EQ(hats.size(), 1u);
+    App::GameButtons::Tap(Shop().closeShopButton.Get(), App::GameBot::PointerId);
+    ASSERT_TRUE(StepUntil([] { return IsShown(Screens().StartMenu()); }, 3.0));
+
+    std::vector<std::string> shopEvents;
+    std::istringstream events(TestSupport::TempDir::ReadFile(data / "analytics.jsonl"));
+    for (std::string line; std::getline(events, line);) {
+        const std::string name = nlohmann::json::parse(line).value("name", "");
+        if (const size_t at = name.find("Shop_"); at != std::string::npos) {
+            shopEvents.push_back(name.substr(at));
+        }
+    }
+    const std::vector<std::string> expected = {
+        "Shop_Open",
+        // Sent as the unlock starts; the roulette then lands on the item.
+        "Shop_UnlockRandomCurrency",
+        "Shop_Unlocked:" + hats[0]->Name(),
+        "Shop_EquippedHat:" + hats[0]->Name(),
+        "Shop_EquippedShirt:null",
+        "Shop_EquippedPants:null",
+        "Shop_EquippedGloves:null",
+        "Shop_EquippedBelt:null",
+        "Shop_EquippedShoes:null",
+    };
+    EXPECT_EQ(shopEvents, expected);
+}
+
+TEST_F(ShopFlowTest, ChoosingATabPhotographsItsItemsJustBeforeItsPageFadesIn) {
+    BeginWith("{\"level\": 1, \"currency\": 0}");
+    ASSERT_TRUE(ReachStartScreen());
+    ASSERT_TRUE(OpenShop());
+    const auto* manager = Engine::FindFirstObjectOfType<Game::ShopPreviewManager>();
+    ASSERT_NE(manager, nullptr);
+    const Game::ShopPreview& first = *manager->previews.front().Get();
+    const int before = first.Snapshots();
+    EXPECT_GE(before, 1);
+    App::GameButtons::Tap(Tab(2).button.Get(), App::GameBot::PointerId);
+    Frames(4);  // 0.067 s
+    EXPECT_EQ(first.Snapshots(), before);
+    Frames(2);  // 0.1 s
+    EXPECT_EQ(first.Snapshots(), before + 1);
+    // Each preview is seen only for the frame of its picture.
+    EXPECT_FALSE(first.Owner().ActiveSelf());
+    // The pants preview wears the cell's pants and no 3D piece.
+    const auto* dressed = first.fighter.Get();
+    ASSERT_NE(dressed, nullptr);
+    for (const auto& piece : dressed->_3DSkins) {
+        EXPECT_FALSE(piece->Owner().ActiveSelf());
+    }
+    const Game::SkinDataObject* pants = Skins().pantsDataObjects.front();
+    const Engine::Material* material =
+        dressed->skinnedMeshRenderer->MaterialAt(dressed->pantsMatIndex);
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->texture,
+              pants->skinTexture != nullptr ? pants->skinTexture : pants->blueSkinTexture);
 }
 
 }  // namespace
