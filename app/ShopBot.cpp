@@ -110,13 +110,16 @@ Engine::Button* ShopBot::OnStartScreen() {
     if (!GameButtons::Usable(button)) {
         return nullptr;
     }
+    const Game::GameManager* game = Game::GameManager::Instance();
+    const int level = game != nullptr ? game->PlayerLevel() : 0;
+    if (level < ShopsFromLevel) {
+        return nullptr;
+    }
     const Engine::SceneObject* badge = start->shopButtonNotif.Get();
     if (badge != nullptr && badge->ActiveSelf()) {
         return button;
     }
-    const Game::GameManager* game = Game::GameManager::Instance();
-    const int level = game != nullptr ? game->PlayerLevel() : 0;
-    if (level % LookEveryLevels == 1 && lookedAtLevel_ != level) {
+    if (level % LookEveryLevels == 2 && lookedAtLevel_ != level) {
         kind_ = Kind::Look;
         return button;
     }

@@ -21,6 +21,9 @@ public:
     static constexpr float VideoItemChance = 0.35f;
     // Without a badge, the shop is looked at on every this-many-th level.
     static constexpr int LookEveryLevels = 4;
+    // Saved level index from which the bot shops at all: it plays the first levels with the shop
+    // button there (from index 1) as it always did, straight into the fight.
+    static constexpr int ShopsFromLevel = 2;
     // Seconds of a visit the bot waits for a video to be ready when it means to watch one.
     static constexpr double VideoWaitSeconds = 5.0;
 
