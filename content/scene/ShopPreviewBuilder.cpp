@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scene/FighterLooks.h"
 #include "content/scene/FighterMaterials.h"
 #include "content/scene/ShopPictures.h"
 #include "engine/anim/Animator.h"
@@ -77,14 +78,7 @@ void AddSegments(const Engine::Skeleton& skeleton, Game::SegmentedMesh& mesh) {
         mesh.AddSegment(segment, FighterMaterials::Of(bone));
     }
     if (Engine::SceneObject* head = skeleton.GetBoneObject(B::Head); head != nullptr) {
-        for (float side : {-1.0f, 1.0f}) {
-            auto& eye = Engine::SceneObject::Create("Eye", &head->GetTransform())
-                            .AddComponent<Engine::MeshRenderer>();
-            eye.shape = Engine::PrimitiveShape::Sphere;
-            eye.size = glm::vec3(0.035f);
-            eye.center = glm::vec3(0.045f * side, 0.15f, 0.1f);
-            eye.material = Engine::Material::Unlit({0.08f, 0.08f, 0.1f, 1.0f});
-        }
+        FighterLooks::AddEyes(head->GetTransform());
     }
 }
 
@@ -105,22 +99,10 @@ void AddPieces(const Engine::Skeleton& skeleton, const FighterParts& parts) {
             if (anchor == nullptr) {
                 continue;
             }
-            Engine::SceneObject& object =
-                Engine::SceneObject::Create("Garment", &anchor->GetTransform());
-            object.SetActive(false);
-            glm::vec3 offset = piece.offset;
-            if (piece.slot == Game::SkinTypes::Gloves) {
-                const Engine::HumanBoneDefinition& forearm = shape.Bone(bone);
-                offset += forearm.direction * (forearm.length + 0.04f);
-            }
-            object.GetTransform().LocalPosition(offset);
-            auto& renderer = object.AddComponent<Engine::MeshRenderer>();
-            renderer.shape = piece.shape;
-            renderer.size = piece.size;
-            renderer.material = Engine::Material::Lit(piece.color);
-            auto& activator = object.AddComponent<Game::EquippedItemActivator>();
-            activator.previewMode = true;
-            activator.equippable = const_cast<Game::SkinDataObject*>(piece.item);
+            const bool glove = piece.slot == Game::SkinTypes::Gloves;
+            FighterLooks::AddGarment(anchor->GetTransform(), piece,
+                                     glove ? &shape.Bone(bone) : nullptr)
+                .previewMode = true;
         }
     }
 }
@@ -140,10 +122,7 @@ Game::ShopPreview& BuildPreview(int index, const FighterParts& parts,
     animator.Evaluate(0.0f);
     animator.Enabled(false);
     auto& mesh = body.AddComponent<Game::SegmentedMesh>();
-    const Engine::Color skin{0.93f, 0.76f, 0.62f, 1.0f};
-    const Engine::Color cloth{0.96f, 0.96f, 0.96f, 1.0f};
-    mesh.Materials({Engine::Material::Lit(skin), Engine::Material::Lit(cloth),
-                    Engine::Material::Lit(cloth), Engine::Material::Lit(cloth)});
+    mesh.Materials(FighterLooks::PlainMaterials());
     AddSegments(skeleton, mesh);
     AddPieces(skeleton, parts);
     auto& dressed = body.AddComponent<Game::FighterSkinPreview>();

@@ -1,11 +1,11 @@
 #include "game/Game/FighterSkinPreview.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/Material.h"
 #include "game/Game/CopyTransformLocalData.h"
 #include "game/Game/EquippedItemActivator.h"
 #include "game/Game/SegmentedMesh.h"
 #include "game/Game/SkinDataObject.h"
+#include "game/Game/SkinMaterialSlot.h"
 
 namespace Game {
 
@@ -34,37 +34,17 @@ void FighterSkinPreview::ChangeSkin(const SkinDataObject* item, std::optional<Sk
         return;
     }
     const SkinTypes slot = type.value_or(item->skinType);
-    int index = 0;
-    switch (slot) {
-        case SkinTypes::Hat:
-        case SkinTypes::Gloves:
-        case SkinTypes::Belt:
-            Change3DSkin(item);
-            return;
-        case SkinTypes::Skin:
-            index = skinMatIndex;
-            break;
-        case SkinTypes::Shirt:
-            index = shirtMatIndex;
-            break;
-        case SkinTypes::Pants:
-            index = pantsMatIndex;
-            break;
-        case SkinTypes::Shoes:
-            index = shoesMatIndex;
-            break;
-    }
-    SegmentedMesh* mesh = skinnedMeshRenderer.Get();
-    if (mesh == nullptr) {
+    if (slot == SkinTypes::Hat || slot == SkinTypes::Gloves || slot == SkinTypes::Belt) {
+        Change3DSkin(item);
         return;
     }
-    std::vector<Engine::Material> materials = mesh->Materials();
-    if (index < 0 || static_cast<size_t>(index) >= materials.size()) {
-        return;
+    if (SegmentedMesh* mesh = skinnedMeshRenderer.Get(); mesh != nullptr) {
+        SkinMaterialSlot::Dress(
+            *mesh,
+            SkinMaterialSlot::IndexOf(slot,
+                                      {skinMatIndex, shirtMatIndex, pantsMatIndex, shoesMatIndex}),
+            item->skinTexture != nullptr ? item->skinTexture : item->blueSkinTexture);
     }
-    materials[static_cast<size_t>(index)].texture =
-        item->skinTexture != nullptr ? item->skinTexture : item->blueSkinTexture;
-    mesh->Materials(std::move(materials));
 }
 
 void FighterSkinPreview::Change3DSkin(const SkinDataObject* item) {

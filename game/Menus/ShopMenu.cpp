@@ -18,6 +18,7 @@
 #include "game/Game/LevelConfig.h"
 #include "game/Game/SkinData.h"
 #include "game/Game/SkinDataObject.h"
+#include "game/Menus/BadgeAttentionLoop.h"
 #include "game/Menus/GameUI.h"
 #include "game/Menus/KeysPanelController.h"
 #include "game/Menus/MenuLists/MenuList.h"
@@ -86,22 +87,8 @@ void ShopMenu::Awake() {
     Wire();
     if (Engine::SceneObject* badge = moneyButtonNotif.Get();
         badge != nullptr && !badgeLoop_.IsActive()) {
-        Engine::Transform& transform = badge->GetTransform();
         // Grow and turn, shrink and turn back, rest: one cycle every 1.2 s.
-        badgeLoop_ =
-            Engine::Tweens::Sequence()
-                .Append(
-                    Engine::Tweens::DOScale(transform, 1.05f, 0.2f).SetEase(Engine::Ease::InSine))
-                .Append(Engine::Tweens::DOScale(transform, 0.70586f, 0.2f)
-                            .SetEase(Engine::Ease::OutSine))
-                .Insert(0.0f,
-                        Engine::Tweens::DOLocalRotate(transform, glm::vec3(0.0f, 0.0f, 15.0f), 0.2f)
-                            .SetEase(Engine::Ease::InSine))
-                .Insert(0.2f, Engine::Tweens::DOLocalRotate(transform, glm::vec3(0.0f), 0.2f)
-                                  .SetEase(Engine::Ease::OutSine))
-                .AppendInterval(0.8f)
-                .SetLoops(-1)
-                .SetGuard(*badge);
+        badgeLoop_ = BadgeAttentionLoop::Start(*badge, 1.05f, 0.70586f);
     }
 }
 
