@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "content/scene/JsonContentFile.h"
@@ -184,7 +185,21 @@ SkinCatalogueLoader::Result SkinCatalogueLoader::Load(const std::filesystem::pat
         Engine::Log::Error("Skins: " + name + " has no \"items\" list");
         return result;
     }
+    std::set<std::string> ids;
+    for (const Game::SkinDataObject* look :
+         {result.skinData->defaultSkin, result.skinData->keySkin}) {
+        if (look != nullptr) {
+            ids.insert(look->ItemID());
+        }
+    }
     for (const nlohmann::json& entry : *items) {
+        // Two skins with one id would share their saved state: the later one is left out.
+        if (entry.is_object() && entry.contains("id") && entry["id"].is_string() &&
+            !ids.insert(entry["id"].get<std::string>()).second) {
+            Engine::Log::Warning("Skins: " + name + ": the id \"" + entry["id"].get<std::string>() +
+                                 "\" is used twice; the second skin is skipped");
+            continue;
+        }
         Game::SkinDataObject* item = ReadItem(entry, name, registry, result.garments);
         if (item == nullptr) {
             continue;
