@@ -5,6 +5,7 @@
 
 #include "app/Console.h"
 #include "engine/core/Log.h"
+#include "app/ShopReport.h"
 #include "engine/core/Time.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/Game/FightInput.h"
@@ -147,7 +148,7 @@ std::string FightReport::LoopLine() const {
                   loop.homeScreens, loop.bonusRolls, WorldChanges(), BossFights(),
                   loop.interstitials, loop.rewardedVideos, loop.coinsEarned, loop.coinsSpent,
                   loop.balance);
-    return line;
+    return std::string(line) + ShopLoopText(loop);
 }
 
 std::string FightReport::Line(const Fight& fight) {
@@ -227,6 +228,7 @@ std::string FightReport::Json(double realSeconds) const {
     totals["coinsEarned"] = loop.coinsEarned;
     totals["coinsSpent"] = loop.coinsSpent;
     totals["balance"] = loop.balance;
+    AddShopTotals(loop, totals);
     const double gameSeconds = Engine::Time::GameTime();
     totals["gameSeconds"] = gameSeconds;
     totals["realSeconds"] = realSeconds;

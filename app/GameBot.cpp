@@ -21,6 +21,10 @@ bool GameBot::TapMenus() {
         return true;  // an ad counting down: the player watches it
     }
     if (target == nullptr) {
+        // Shopping first: the shop's own buttons, or the start screen's way into the shop.
+        target = shop_.Choice(random_);
+    }
+    if (target == nullptr) {
         // A free choice where the screen offers one: a style, a card, the video or not.
         const GameButtons::Choices choices = GameButtons::ShownScreenChoices();
         target = choices.count > 0
@@ -38,6 +42,7 @@ bool GameBot::TapMenus() {
     }
     menuWait_ = 0.0f;
     GameButtons::Tap(target, PointerId);
+    shop_.Tapped(target);
     ++taps_;
     return true;
 }

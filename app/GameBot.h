@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/ShopBot.h"
 #include "engine/math/Random.h"
 
 namespace App {
@@ -36,6 +37,7 @@ private:
     void TapAttacks();
 
     Engine::RandomSource random_;
+    ShopBot shop_;
     float nextAttack_ = 0.0f;
     float menuWait_ = 0.0f;
     int taps_ = 0;

@@ -4,6 +4,7 @@
 #include "game/Menus/BonusGeneratorUI.h"
 #include "game/Menus/HomeScreenMenu.h"
 #include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/ShopMenu.h"
 #include "game/Menus/StartMenu.h"
 #include "zandortools/Menus/MenuManager.h"
 
@@ -17,6 +18,19 @@ bool RollStarted(const Menus::BonusGeneratorUI* generator, bool& wasRolling) {
     const bool started = rolling && !wasRolling;
     wasRolling = rolling;
     return started;
+}
+
+// The shop keeps its own tallies for the run.
+void AddShopCounts(LoopReport::Counts& counts) {
+    auto* manager = ZandorTools::Menus::MenuManager::Instance();
+    const Menus::MenuList* screens =
+        manager != nullptr ? manager->MenuList<Menus::MenuList>() : nullptr;
+    const Menus::ShopMenu* shop = screens != nullptr ? screens->ShopMenu() : nullptr;
+    if (shop != nullptr) {
+        counts.shopVisits = shop->Visits();
+        counts.coinUnlocks = shop->CoinUnlocks();
+        counts.videoUnlocks = shop->VideoUnlocks();
+    }
 }
 
 }  // namespace
@@ -53,6 +67,7 @@ LoopReport::Counts LoopReport::Totals() const {
     counts.coinsEarned = coins_.Earned();
     counts.coinsSpent = coins_.Spent();
     counts.balance = coins_.Balance();
+    AddShopCounts(counts);
     return counts;
 }
 

@@ -21,6 +21,10 @@ public:
         long long coinsEarned = 0;
         long long coinsSpent = 0;
         int balance = 0;
+        // The shop: times opened, items bought with coins and with videos.
+        int shopVisits = 0;
+        int coinUnlocks = 0;
+        int videoUnlocks = 0;
     };
 
     void Poll();

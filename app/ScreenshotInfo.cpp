@@ -13,6 +13,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -22,7 +23,14 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/SegmentedMesh.h"
 #include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/ShopMenu.h"
+#include "game/Menus/StartMenu.h"
 #include "zandortools/Menus/MenuManager.h"
+#include "zandortools/Shop/UIShopController.h"
+#include "zandortools/Shop/UIShopItem.h"
+#include "zandortools/Shop/UIShopPage.h"
+#include "zandortools/Shop/UIShopTab.h"
+#include "zandortools/Shop/UIShopTabAndPageSwitcher.h"
 
 namespace App {
 
@@ -150,6 +158,51 @@ private:
     Json widgets_ = Json::array();
 };
 
+void AddImageOf(WidgetList& list, const std::string& name, const Engine::SceneObject* object) {
+    if (const auto* image = object != nullptr ? object->GetComponent<Engine::Image>() : nullptr;
+        image != nullptr) {
+        list.Add(name, "image", image, image->DrawColor());
+    }
+}
+
+// The shop's tabs with their badges, the shown page's item pictures, the coin price and badge.
+void AddShopWidgets(WidgetList& list, const Menus::ShopMenu& shop) {
+    const auto* controller = shop.shopController.Get();
+    auto* switcher =
+        controller != nullptr
+            ? const_cast<ZandorTools::Shop::UIShopController*>(controller)->TabAndPageSwitcher()
+            : nullptr;
+    if (switcher != nullptr) {
+        for (size_t i = 0; i < switcher->tabsAndPages.size(); ++i) {
+            const ZandorTools::Shop::UIShopTab* tab = switcher->tabsAndPages[i].tab.Get();
+            if (tab == nullptr) {
+                continue;
+            }
+            const std::string number = std::to_string(i);
+            const Engine::Image* back = tab->background.Get();
+            list.Add("ShopTab" + number, "button", tab->button.Get(),
+                     back != nullptr ? back->DrawColor() : Engine::Color::White());
+            list.AddText("ShopTabTitle" + number, tab->title.Get());
+            AddImageOf(list, "ShopTabBadge" + number, tab->notif.Get());
+        }
+    }
+    if (const ZandorTools::Shop::UIShopPage* page = shop.page.Get(); page != nullptr) {
+        for (size_t i = 0; i < page->items.size(); ++i) {
+            const ZandorTools::Shop::UIShopItem* cell = page->items[i].Get();
+            const auto* picture = cell != nullptr
+                                      ? cell->Owner().GetComponentInChildren<Engine::RawImage>()
+                                      : nullptr;
+            if (Json* entry =
+                    list.Add("ShopCellPicture" + std::to_string(i), "picture", picture,
+                             picture != nullptr ? picture->DrawColor() : Engine::Color::White())) {
+                (*entry)["hasTexture"] = picture->Texture() != Engine::TextureHandle{};
+            }
+        }
+    }
+    list.AddText("ShopPrice", shop.moneyUnlockPriceText.Get());
+    AddImageOf(list, "ShopCoinBadge", shop.moneyButtonNotif.Get());
+}
+
 Json DescribeWidgets(const Menus::MenuList* screens) {
     WidgetList list;
     for (int i = 0; i < Game::FightInput::ButtonCount; ++i) {
@@ -186,6 +239,10 @@ Json DescribeWidgets(const Menus::MenuList* screens) {
                      face != nullptr ? face->DrawColor() : Engine::Color::White());
             list.AddText("TapToStartLabel", tap->Owner().GetComponentInChildren<Engine::Text>());
         }
+        AddImageOf(list, "ShopButtonBadge", start->shopButtonNotif.Get());
+    }
+    if (const Menus::ShopMenu* shop = screens->ShopMenu(); shop != nullptr) {
+        AddShopWidgets(list, *shop);
     }
     return list.Take();
 }
@@ -213,10 +270,10 @@ Json DescribeMenus(const Menus::MenuList* screens) {
         return menus;
     }
     const std::pair<const char*, const ZandorTools::Menus::Menu*> shown[] = {
-        {"StartMenu", screens->StartMenu()},    {"HomeScreenMenu", screens->HomeScreenMenu()},
-        {"GameUI", screens->GameUI()},          {"WinMenu", screens->WinMenu()},
-        {"LooseMenu", screens->LooseMenu()},    {"SplashScreen", screens->SplashScreen()},
-        {"BlackScreen", screens->BlackScreen()}};
+        {"StartMenu", screens->StartMenu()},     {"HomeScreenMenu", screens->HomeScreenMenu()},
+        {"GameUI", screens->GameUI()},           {"WinMenu", screens->WinMenu()},
+        {"LooseMenu", screens->LooseMenu()},     {"SplashScreen", screens->SplashScreen()},
+        {"BlackScreen", screens->BlackScreen()}, {"ShopMenu", screens->ShopMenu()}};
     for (const auto& [name, menu] : shown) {
         if (menu != nullptr) {
             menus[name] = StateName(menu->State());

@@ -7,6 +7,8 @@
 
 #include "content/scene/EffectPresets.h"
 #include "content/scene/FightLayers.h"
+#include "content/scene/FighterLooks.h"
+#include "content/scene/FighterMaterials.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/anim/HumanoidDescription.h"
@@ -37,31 +39,13 @@ namespace {
 
 using B = Engine::HumanBodyBones;
 
-// Indices of the fighter's materials (the Fighter's *MatIndex fields).
-constexpr int SkinMaterial = 0;
-constexpr int ShirtMaterial = 1;
-constexpr int PantsMaterial = 2;
-constexpr int ShoesMaterial = 3;
+constexpr int SkinMaterial = FighterMaterials::Skin;
+constexpr int ShirtMaterial = FighterMaterials::Shirt;
+constexpr int PantsMaterial = FighterMaterials::Pants;
+constexpr int ShoesMaterial = FighterMaterials::Shoes;
 
-int MaterialOf(B bone) {
-    switch (bone) {
-        case B::Spine:
-        case B::Chest:
-        case B::LeftUpperArm:
-        case B::RightUpperArm:
-            return ShirtMaterial;
-        case B::Hips:
-        case B::LeftUpperLeg:
-        case B::RightUpperLeg:
-        case B::LeftLowerLeg:
-        case B::RightLowerLeg:
-            return PantsMaterial;
-        case B::LeftFoot:
-        case B::RightFoot:
-            return ShoesMaterial;
-        default:
-            return SkinMaterial;
-    }
+constexpr int MaterialOf(B bone) {
+    return FighterMaterials::Of(bone);
 }
 
 Engine::SceneObject& Child(const char* name, Engine::Transform& parent, int layer) {
@@ -167,14 +151,7 @@ void AddSegments(Engine::RagdollController& ragdoll, const Engine::HumanoidDescr
         mesh.AddSegment(segment, MaterialOf(bone));
     }
     if (Engine::Rigidbody* head = ragdoll.GetBody(B::Head); head != nullptr) {
-        for (float side : {-1.0f, 1.0f}) {
-            auto& eye = Engine::SceneObject::Create("Eye", &head->GetTransform())
-                            .AddComponent<Engine::MeshRenderer>();
-            eye.shape = Engine::PrimitiveShape::Sphere;
-            eye.size = glm::vec3(0.035f);
-            eye.center = glm::vec3(0.045f * side, 0.15f, 0.1f);
-            eye.material = Engine::Material::Unlit({0.08f, 0.08f, 0.1f, 1.0f});
-        }
+        FighterLooks::AddEyes(head->GetTransform());
     }
 }
 
@@ -199,23 +176,14 @@ void AddGarments(Engine::RagdollController& ragdoll, const Engine::HumanoidDescr
             }
         }
         for (Engine::Transform* anchor : anchors) {
-            Engine::SceneObject& object = Engine::SceneObject::Create("Garment", anchor);
-            object.SetActive(false);
-            glm::vec3 offset = piece.offset;
+            const Engine::HumanBoneDefinition* forearm = nullptr;
             if (piece.slot == Game::SkinTypes::Gloves) {
                 const B arm = anchor == &ragdoll.GetBody(B::LeftLowerArm)->GetTransform()
                                   ? B::LeftLowerArm
                                   : B::RightLowerArm;
-                const Engine::HumanBoneDefinition& forearm = shape.Bone(arm);
-                offset += forearm.direction * (forearm.length + 0.04f);
+                forearm = &shape.Bone(arm);
             }
-            object.GetTransform().LocalPosition(offset);
-            auto& renderer = object.AddComponent<Engine::MeshRenderer>();
-            renderer.shape = piece.shape;
-            renderer.size = piece.size;
-            renderer.material = Engine::Material::Lit(piece.color);
-            auto& activator = object.AddComponent<Game::EquippedItemActivator>();
-            activator.equippable = const_cast<Game::SkinDataObject*>(piece.item);
+            FighterLooks::AddGarment(*anchor, piece, forearm);
         }
     }
 }
@@ -246,10 +214,7 @@ Game::Fighter& FighterFactory::Build(Engine::Transform& levelRoot, const Options
     auto& mesh = ragdollRoot.AddComponent<Game::SegmentedMesh>();
     // Garments are textures over white cloth (a plain white outfit until dressed); the body
     // keeps its skin tone under any body texture.
-    const Engine::Color skin{0.93f, 0.76f, 0.62f, 1.0f};
-    const Engine::Color cloth{0.96f, 0.96f, 0.96f, 1.0f};
-    mesh.Materials({Engine::Material::Lit(skin), Engine::Material::Lit(cloth),
-                    Engine::Material::Lit(cloth), Engine::Material::Lit(cloth)});
+    mesh.Materials(FighterLooks::PlainMaterials());
     AddSegments(ragdoll, shape, mesh);
     AddGarments(ragdoll, shape, parts);
 

@@ -7,6 +7,7 @@
 #include "content/scene/FightLayers.h"
 #include "content/scene/GameContent.h"
 #include "content/scene/ServicesBuilder.h"
+#include "content/scene/ShopPreviewBuilder.h"
 #include "content/scene/menus/MenuCanvasBuilder.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBlendController.h"
@@ -71,7 +72,9 @@ void BuildCameras() {
         View("GameplayCam", &rig.GetTransform(), {12.0f, 1.7f, 0.0f}, {0.0f, 1.1f, 0.0f}, true);
     auto& boss = View("BossCam", nullptr, {7.5f, 0.6f, -3.0f}, {0.0f, 1.5f, 0.8f}, false);
     View("FinishCam", nullptr, {5.5f, 2.6f, 3.5f}, {0.0f, 0.6f, 0.0f}, false);
-    auto& shop = View("ShopCam", nullptr, {3.2f, 1.3f, -1.2f}, {0.0f, 1.1f, -1.2f}, false);
+    // In front of the player, far enough that the whole fighter stands in the top third of the
+    // screen, above the shop panel.
+    auto& shop = View("ShopCam", nullptr, {2.4f, 1.5f, 7.0f}, {0.0f, -0.3f, -1.2f}, false);
     auto& fightCam = rig.AddComponent<Game::FightCam>();
     fightCam.gameplayCam = &gameplay;
     fightCam.bossCam = &boss;
@@ -139,7 +142,12 @@ void GameSceneBuilder::Build(const GameContent& content) {
     if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
         menus.enterFightSound = audio->FindAudioData("Fight_Start");
     }
-    BuildManagers(content, MenuCanvasBuilder::Build(nullptr, menus));
+    menus.skins = const_cast<Game::SkinData*>(content.parts.skins);
+    const MenuCanvasBuilder::Result canvas = MenuCanvasBuilder::Build(nullptr, menus);
+    if (Menus::ShopMenu* shop = canvas.screens.ShopMenu(); shop != nullptr) {
+        ShopPreviewBuilder::Build(content.parts, *shop, Engine::Application::Current().Assets());
+    }
+    BuildManagers(content, canvas);
     ServicesBuilder::Build();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "content/scene/JsonContentFile.h"
@@ -70,7 +71,8 @@ glm::vec3 Vector(const nlohmann::json& entry, const char* key, glm::vec3 fallbac
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 
-// A texture in the garment's colour with its pattern ("solid", "stripes", "checker").
+// A texture in the garment's colour with its pattern ("solid", "stripes", "vstripes", "checker",
+// "grid", "gradient" from the colour at the top to the pattern colour at the bottom).
 const Engine::Texture* MakeTexture(const std::string& name, Engine::Color color,
                                    const nlohmann::json& entry, const std::string& where,
                                    Engine::AssetRegistry& registry) {
@@ -79,6 +81,12 @@ const Engine::Texture* MakeTexture(const std::string& name, Engine::Color color,
     const Engine::Color second = J::Color(entry, "patternColor", Engine::Color::White(), where);
     if (pattern == "stripes") {
         Engine::ProceduralTexture::Stripes(*texture, 4, color, second);
+    } else if (pattern == "vstripes") {
+        Engine::ProceduralTexture::Stripes(*texture, 4, color, second, true);
+    } else if (pattern == "grid") {
+        Engine::ProceduralTexture::Grid(*texture, 4, second, color, 0.15f);
+    } else if (pattern == "gradient") {
+        Engine::ProceduralTexture::VerticalGradient(*texture, color, second);
     } else if (pattern == "checker") {
         Engine::ProceduralTexture::Checker(*texture, 4, color, second);
     } else if (pattern != "solid") {
@@ -106,6 +114,17 @@ Game::SkinDataObject* ReadItem(const nlohmann::json& entry, const std::string& f
     auto item = std::make_unique<Game::SkinDataObject>(name, id);
     item->skinType = *slot;
     item->initialCost = std::max(0, J::Int(entry, "initialCost", item->initialCost, where));
+    // "Currency" (the default) or "RV": an RV item's cost is the number of videos that buy it.
+    const std::string mode = J::String(entry, "purchaseMode", "Currency", where);
+    if (mode == "RV") {
+        item->purchaseMode = ZandorTools::ItemMaster::PurchaseMode::RV;
+        if (item->initialCost < 1) {
+            Engine::Log::Warning(where + ": a video item costs at least one video; 1");
+            item->initialCost = 1;
+        }
+    } else if (mode != "Currency") {
+        Engine::Log::Warning(where + ": unknown purchaseMode \"" + mode + "\"; Currency");
+    }
     Game::SkinDataObject& added = registry.Add(std::move(item));
     added.OnEnable();
     const bool piece =
@@ -166,7 +185,21 @@ SkinCatalogueLoader::Result SkinCatalogueLoader::Load(const std::filesystem::pat
         Engine::Log::Error("Skins: " + name + " has no \"items\" list");
         return result;
     }
+    std::set<std::string> ids;
+    for (const Game::SkinDataObject* look :
+         {result.skinData->defaultSkin, result.skinData->keySkin}) {
+        if (look != nullptr) {
+            ids.insert(look->ItemID());
+        }
+    }
     for (const nlohmann::json& entry : *items) {
+        // Two skins with one id would share their saved state: the later one is left out.
+        if (entry.is_object() && entry.contains("id") && entry["id"].is_string() &&
+            !ids.insert(entry["id"].get<std::string>()).second) {
+            Engine::Log::Warning("Skins: " + name + ": the id \"" + entry["id"].get<std::string>() +
+                                 "\" is used twice; the second skin is skipped");
+            continue;
+        }
         Game::SkinDataObject* item = ReadItem(entry, name, registry, result.garments);
         if (item == nullptr) {
             continue;

@@ -26,6 +26,7 @@
 #include "game/Game/SegmentedMesh.h"
 #include "game/Game/SkinData.h"
 #include "game/Game/SkinDataObject.h"
+#include "game/Game/SkinMaterialSlot.h"
 #include "game/Menus/GameUI.h"
 #include "zandortools/AudioManager/AudioManager.h"
 #include "zandortools/CameraManager/CameraManager.h"
@@ -512,33 +513,12 @@ void Fighter::ChangeSkin(const SkinDataObject* item, std::optional<SkinTypes> ty
     if (mesh == nullptr) {
         return;
     }
-    int index = 0;
-    switch (slot) {
-        case SkinTypes::Skin:
-            index = skinMatIndex;
-            break;
-        case SkinTypes::Shirt:
-            index = shirtMatIndex;
-            break;
-        case SkinTypes::Pants:
-            index = pantsMatIndex;
-            break;
-        case SkinTypes::Shoes:
-            index = shoesMatIndex;
-            break;
-        default:
-            index = 0;
-            break;
-    }
-    std::vector<Engine::Material> materials = mesh->Materials();
-    if (index < 0 || static_cast<size_t>(index) >= materials.size()) {
-        return;
-    }
+    const int index = SkinMaterialSlot::IndexOf(
+        slot, {skinMatIndex, shirtMatIndex, pantsMatIndex, shoesMatIndex});
     const Engine::Texture* texture = item->skinTexture != nullptr ? item->skinTexture
                                      : ai                         ? item->redSkinTexture
                                                                   : item->blueSkinTexture;
-    materials[static_cast<size_t>(index)].texture = texture;
-    mesh->Materials(std::move(materials));
+    SkinMaterialSlot::Dress(*mesh, index, texture);
 }
 
 void Fighter::GetKey() {

@@ -473,7 +473,15 @@ int GameManager::GetShopCurrencyPurchaseCount(SkinTypes type) const {
 
 void GameManager::IncrementShopCurrencyPurchaseCount(SkinTypes type) {
     if (int* counter = ShopCounter(save, type); counter != nullptr) {
-        ++*counter;
+        // A hand-edited count below 0 restarts from 0; the largest one stays (no wrap-around).
+        if (*counter < 0) {
+            Engine::Log::Warning("GameManager: shop purchase count " + std::to_string(*counter) +
+                                 " is negative; counted from 0");
+            *counter = 0;
+        }
+        if (*counter < std::numeric_limits<int>::max()) {
+            ++*counter;
+        }
         Save();
     }
 }

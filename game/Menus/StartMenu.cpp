@@ -15,6 +15,7 @@
 #include "game/Game/FightInput.h"
 #include "game/Game/FightingStyle.h"
 #include "game/Game/GameManager.h"
+#include "game/Menus/BadgeAttentionLoop.h"
 #include "game/Menus/BonusGeneratorUI.h"
 #include "game/Menus/GameUI.h"
 #include "game/Menus/KeysPanelController.h"
@@ -74,22 +75,8 @@ void StartMenu::Awake() {
         tap->OnClick().AddListener(this, &StartMenu::StartWithDefaultStyle);
     }
     if (Engine::SceneObject* badge = shopButtonNotif.Get(); badge != nullptr) {
-        Engine::Transform& transform = badge->GetTransform();
         // Grow and turn, shrink and turn back, rest: one cycle every 1.2 s.
-        badgeLoop_ =
-            Engine::Tweens::Sequence()
-                .Append(
-                    Engine::Tweens::DOScale(transform, 1.5f, 0.2f).SetEase(Engine::Ease::InSine))
-                .Append(
-                    Engine::Tweens::DOScale(transform, 1.0f, 0.2f).SetEase(Engine::Ease::OutSine))
-                .Insert(0.0f,
-                        Engine::Tweens::DOLocalRotate(transform, glm::vec3(0.0f, 0.0f, 15.0f), 0.2f)
-                            .SetEase(Engine::Ease::InSine))
-                .Insert(0.2f, Engine::Tweens::DOLocalRotate(transform, glm::vec3(0.0f), 0.2f)
-                                  .SetEase(Engine::Ease::OutSine))
-                .AppendInterval(0.8f)
-                .SetLoops(-1)
-                .SetGuard(*badge);
+        badgeLoop_ = BadgeAttentionLoop::Start(*badge, 1.5f, 1.0f);
     }
 }
 
@@ -154,6 +141,8 @@ void StartMenu::ToggleSelection() {
             selector->ShowButtons();
         }
     }
+    // The shop opens from the second level on, beside the style choice or the prompt.
+    SetButtonActive(shopButton, game != nullptr && game->PlayerLevel() >= ShopFromLevel);
     if (MenuList* screens = Screens(); screens != nullptr && screens->SettingsMenu() != nullptr) {
         screens->SettingsMenu()->Show();
     }
@@ -230,6 +219,7 @@ void StartMenu::EnterGame() {
     if (MenuList* screens = Screens(); screens != nullptr && screens->GameUI() != nullptr) {
         screens->GameUI()->ToggleInputs(true);
     }
+    SetButtonActive(shopButton, false);
     ZandorTools::AudioManager::AudioManager::PlayIfRunning(audioData);
     Hide();
 }

@@ -38,6 +38,8 @@ public:
     static constexpr float RollSlotDelay = 0.2f;
     // Seconds the style pop-up shows before its claim button.
     static constexpr float ClaimButtonDelaySeconds = 0.8f;
+    // Saved level index from which the shop button shows (the second level).
+    static constexpr int ShopFromLevel = 1;
 
     // Not driven by code.
     Engine::Ref<Engine::Button> startButton;

@@ -1,6 +1,7 @@
 #include "zandortools/ItemMaster/IEquippableMethods.h"
 
 #include "zandortools/Core/Save/KeyValueStoreX.h"
+#include "zandortools/ItemMaster/ItemStateStore.h"
 
 namespace ZandorTools::ItemMaster {
 
@@ -11,7 +12,7 @@ std::string IEquippableMethods::GetSaveKey(const IEquippable& item) {
 }
 
 bool IEquippableMethods::GetEquipped(const IEquippable& item) {
-    return KeyValueStoreX::GetBool(GetSaveKey(item), item.EquippedByDefault());
+    return ItemStateStore::ReadFlag(GetSaveKey(item), item.EquippedByDefault());
 }
 
 void IEquippableMethods::SetEquipped(IEquippable& item, bool value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/KeyValueStore.h"
+#include "zandortools/ItemMaster/ItemStateStore.h"
 
 namespace ZandorTools::ItemMaster {
 
@@ -12,7 +13,7 @@ std::string IPurchasableMethods::GetSaveKey(const IPurchasable& item) {
 
 int IPurchasableMethods::GetRemainingCost(const IPurchasable& item) {
     const int initialCost = item.InitialCost();
-    const int stored = Engine::KeyValueStore::GetInt(GetSaveKey(item), initialCost);
+    const int stored = ItemStateStore::ReadInt(GetSaveKey(item), initialCost);
     // A hand-edited or stale store must not show a negative price or one above the asset's.
     return std::max(0, std::min(stored, initialCost));
 }

@@ -1,6 +1,7 @@
 #include "zandortools/ItemMaster/IUnlockableMethods.h"
 
 #include "zandortools/Core/Save/KeyValueStoreX.h"
+#include "zandortools/ItemMaster/ItemStateStore.h"
 
 namespace ZandorTools::ItemMaster {
 
@@ -11,7 +12,7 @@ std::string IUnlockableMethods::GetSaveKey(const IUnlockable& item) {
 }
 
 bool IUnlockableMethods::GetUnlocked(const IUnlockable& item) {
-    return KeyValueStoreX::GetBool(GetSaveKey(item), item.UnlockedByDefault());
+    return ItemStateStore::ReadFlag(GetSaveKey(item), item.UnlockedByDefault());
 }
 
 void IUnlockableMethods::SetUnlocked(IUnlockable& item, bool value) {

@@ -9,6 +9,7 @@
 #include "content/scene/menus/GameUIBuilder.h"
 #include "content/scene/menus/HomeScreenBuilder.h"
 #include "content/scene/menus/PlaceholderScreensBuilder.h"
+#include "content/scene/menus/ShopScreenBuilder.h"
 #include "content/scene/menus/StartMenuBuilder.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -55,8 +56,9 @@ MenuCanvasBuilder::Result MenuCanvasBuilder::Build(Engine::Transform* parent,
     screens->homeScreenMenu = home;
     buttons.goButton = home.goButton;
 
-    screens->shopMenu = PlaceholderScreensBuilder::Build<Menus::ShopMenu>(
-        "ShopMenu", "商店", layer, none, none, buttons.shopClose);
+    Menus::ShopMenu& shop = ShopScreenBuilder::Build(layer, transitions, definition.skins, assets);
+    screens->shopMenu = shop;
+    buttons.shopClose = shop.closeShopButton;
     screens->chestRoomMenu = PlaceholderScreensBuilder::Build<Menus::ChestRoomMenu>(
         "ChestRoomMenu", "宝箱室", layer, none, none, buttons.chestRoomClose);
     screens->giftMenu = PlaceholderScreensBuilder::Build<Menus::GiftMenu>(

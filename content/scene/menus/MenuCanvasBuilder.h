@@ -13,6 +13,9 @@ class SceneObject;
 class Template;
 class Transform;
 }  // namespace Engine
+namespace Game {
+class SkinData;
+}
 namespace ZandorTools::AudioManager {
 class AudioData;
 }
@@ -59,6 +62,8 @@ public:
         // Holds the transitions and animation assets; must outlive the canvas. Default null:
         // the running application's registry.
         Engine::AssetRegistry* assets = nullptr;
+        // The skin catalogue the shop sells (not owned). Default null: an empty shop.
+        Game::SkinData* skins = nullptr;
     };
 
     // The buttons a player (or the headless bot, through MenuTapPoint) taps to move through the
@@ -74,8 +79,9 @@ public:
         Engine::Ref<Engine::Button> retryButton;
         // GameUI: the round restart button, replays the level (hidden until the flow shows it).
         Engine::Ref<Engine::Button> restartButton;
-        // The placeholder screens' close buttons, not connected yet.
+        // ShopMenu: the round close button, back to the start screen.
         Engine::Ref<Engine::Button> shopClose;
+        // The placeholder screens' close buttons, not connected yet.
         Engine::Ref<Engine::Button> chestRoomClose;
         Engine::Ref<Engine::Button> giftClose;
         Engine::Ref<Engine::Button> bossRewardClose;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -169,6 +170,68 @@ TEST_F(HeadlessRunTest, TheSavedBalanceIsWhatTheRunEarnedLessWhatItSpent) {
                      " coins spent, balance " + std::to_string(earned - spent)),
         std::string::npos)
         << loop[0];
+}
+
+// The shop across a run: coins seeded in the save (before wins pay coins the bot has nothing
+// else to spend), then thirty levels of the bot's own choices.
+TEST_F(HeadlessRunTest, TheBotShopsWithCoinsAndVideosAndWhatItBuysIsWorn) {
+    const auto data = directory / "shop-data";
+    std::filesystem::create_directories(data);
+    constexpr int Seeded = 4000;
+    TestSupport::TempDir::WriteFile(data / "GameSave.save",
+                                    "{\"currency\": " + std::to_string(Seeded) + "}");
+    const auto report = directory / "shop.json";
+    const ProgramRun run =
+        Headless(directory, "shop", "--levels 30 --seed 2 --report '" + report.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json totals =
+        nlohmann::json::parse(TestSupport::TempDir::ReadFile(report))["totals"];
+    EXPECT_GE(totals["shopVisits"].get<int>(), 1) << run.output;
+    EXPECT_GE(totals["itemsBoughtWithCoins"].get<int>(), 1) << run.output;
+    EXPECT_GE(totals["itemsBoughtWithVideos"].get<int>(), 1) << run.output;
+    ASSERT_EQ(run.Lines("loop: ").size(), 1u);
+    EXPECT_NE(run.Lines("loop: ")[0].find(" shop visits, "), std::string::npos);
+
+    // Every coin unlock in a slot cost 500 more than the last, from 75; the rest is kept.
+    const nlohmann::json save =
+        nlohmann::json::parse(TestSupport::TempDir::ReadFile(data / "GameSave.save"));
+    long long spent = 0;
+    int coinUnlocks = 0;
+    for (const char* slot : {"Hats", "Shirts", "Pants", "Gloves", "Belts", "Shoes"}) {
+        const int count = save["shop" + std::string(slot) + "CurrencyPurchaseCount"].get<int>();
+        coinUnlocks += count;
+        for (int i = 0; i < count; ++i) {
+            spent += 75 + 500LL * i;
+        }
+    }
+    EXPECT_EQ(coinUnlocks, totals["itemsBoughtWithCoins"].get<int>());
+    // Wins may pay coins too; the shop never takes more than it charged.
+    EXPECT_GE(save["currency"].get<long long>(), Seeded - spent);
+
+    // What was bought is kept bought, and at most one item of a slot is worn.
+    const nlohmann::json prefs =
+        nlohmann::json::parse(TestSupport::TempDir::ReadFile(data / "prefs.json"));
+    int bought = 0;
+    std::map<std::string, int> wornBySlot;
+    for (const auto& [key, value] : prefs.items()) {
+        const std::string suffixCost = "_remainingCost";
+        const std::string suffixWorn = "_equipped";
+        if (key.size() > suffixCost.size() &&
+            key.compare(key.size() - suffixCost.size(), suffixCost.size(), suffixCost) == 0 &&
+            value.is_number_integer() && value.get<int>() <= 0) {
+            ++bought;
+        }
+        if (key.size() > suffixWorn.size() &&
+            key.compare(key.size() - suffixWorn.size(), suffixWorn.size(), suffixWorn) == 0 &&
+            value.is_number_integer() && value.get<int>() == 1) {
+            ++wornBySlot[key.substr(0, key.find('_'))];
+        }
+    }
+    EXPECT_EQ(bought, totals["itemsBought"].get<int>());
+    EXPECT_FALSE(wornBySlot.empty());
+    for (const auto& [slot, worn] : wornBySlot) {
+        EXPECT_EQ(worn, 1) << slot;
+    }
 }
 
 }  // namespace

@@ -136,11 +136,15 @@ struct Shot {
     bool loaded = false;
 };
 
+// `save`, when given, is the progress the run starts from.
 Shot LaunchFighter(const TestSupport::TempDir& directory, const std::string& name, int frame,
-                   int seed) {
+                   int seed, const std::string& save = {}) {
     const std::filesystem::path log = directory / (name + ".log");
     const std::filesystem::path data = directory / (name + "-data");
     std::filesystem::create_directories(data);
+    if (!save.empty()) {
+        TestSupport::TempDir::WriteFile(data / "GameSave.save", save);
+    }
     // The OpenGL driver and X keep some memory until the process ends; only this program's
     // leaks count. The sound goes to SDL's silent driver: the device is opened and fed all the
     // same, without waiting on a sound card the virtual display does not have. Verbose: the
@@ -222,6 +226,10 @@ protected:
     // 2.7 s in: the splash screen is gone and the first level's start menu is up.
     static constexpr int kMenuFrame = 160;
     static constexpr int kSeed = 7;
+    // 7 s in, from the third level with coins to spend: the bot has opened the shop and bought
+    // from the hat tab.
+    static constexpr int kShopFrame = 420;
+    static constexpr const char* kShopSave = "{\"level\": 2, \"currency\": 3000}";
 
     static void SetUpTestSuite() {
         if (!HaveXvfbRun()) {
@@ -230,12 +238,15 @@ protected:
         directory_ = new TestSupport::TempDir("window");
         fight_ = new Shot(LaunchFighter(*directory_, "fight", kFightFrame, kSeed));
         menu_ = new Shot(LaunchFighter(*directory_, "menu", kMenuFrame, kSeed));
+        shop_ = new Shot(LaunchFighter(*directory_, "shop", kShopFrame, kSeed, kShopSave));
     }
     static void TearDownTestSuite() {
         delete fight_;
         fight_ = nullptr;
         delete menu_;
         menu_ = nullptr;
+        delete shop_;
+        shop_ = nullptr;
         delete directory_;
         directory_ = nullptr;
     }
@@ -245,7 +256,7 @@ protected:
             GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): no virtual display "
                             "to open the game's window in";
         }
-        for (const Shot* shot : {fight_, menu_}) {
+        for (const Shot* shot : {fight_, menu_, shop_}) {
             ASSERT_EQ(shot->exitCode, 0) << shot->output;
             ASSERT_TRUE(shot->loaded) << shot->output;
         }
@@ -254,11 +265,13 @@ protected:
     static TestSupport::TempDir* directory_;
     static Shot* fight_;
     static Shot* menu_;
+    static Shot* shop_;
 };
 
 TestSupport::TempDir* WindowEndToEndTest::directory_ = nullptr;
 Shot* WindowEndToEndTest::fight_ = nullptr;
 Shot* WindowEndToEndTest::menu_ = nullptr;
+Shot* WindowEndToEndTest::shop_ = nullptr;
 
 TEST_F(WindowEndToEndTest, TheGameReportsItsFirstFrameAndWritesThePicturesItShowed) {
     for (const auto& [shot, frame] : {std::pair{fight_, kFightFrame}, {menu_, kMenuFrame}}) {
@@ -469,6 +482,69 @@ TEST_F(WindowEndToEndTest, TheSameSeedAndFrameDrawTheSamePicture) {
     ASSERT_TRUE(again.loaded) << again.output;
     EXPECT_EQ(again.info, menu_->info);
     EXPECT_TRUE(again.picture.rgb == menu_->picture.rgb) << "the two pictures differ";
+}
+
+// How much the pixels of a rectangle differ from their mean: a picture, not a flat fill.
+double Spread(const Picture& picture, const Rect& rect) {
+    Rgb mean{};
+    int count = 0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.h); ++y) {
+        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.w); ++x) {
+            const Rgb c = picture.At(x, y);
+            for (size_t k = 0; k < 3; ++k) {
+                mean[k] += c[k];
+            }
+            ++count;
+        }
+    }
+    for (double& m : mean) {
+        m /= count;
+    }
+    double spread = 0.0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.h); ++y) {
+        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.w); ++x) {
+            spread += Distance(picture.At(x, y), mean);
+        }
+    }
+    return spread / count;
+}
+
+TEST_F(WindowEndToEndTest, TheShopShowsItsTabsItemPicturesPriceAndBadges) {
+    const json& info = shop_->info;
+    ASSERT_EQ(info["menus"]["ShopMenu"], "Shown") << shop_->output;
+    const char* titles[] = {"帽子", "上衣", "裤子", "手套", "腰带", "鞋子"};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(titles[i]);
+        EXPECT_EQ(Widget(info, "ShopTabTitle" + std::to_string(i))["text"], titles[i]);
+        const Rect tab(Widget(info, "ShopTab" + std::to_string(i))["rect"]);
+        EXPECT_GT(tab.w, 40.0);
+    }
+    // The first row of cells shows the pictures the previews rendered: each one a dressed
+    // fighter over a light background, and not all alike.
+    std::vector<Rgb> centres;
+    for (int i = 0; i < 3; ++i) {
+        const json& cell = Widget(info, "ShopCellPicture" + std::to_string(i));
+        EXPECT_TRUE(cell["hasTexture"].get<bool>());
+        const Rect rect(cell["rect"]);
+        ASSERT_GT(rect.w, 60.0);
+        EXPECT_GT(Spread(shop_->picture, rect), 12.0) << "cell " << i << " is a flat fill";
+        centres.push_back(
+            shop_->picture.MeanAround(rect.x + rect.w * 0.5, rect.y + rect.h * 0.75, 6));
+    }
+    EXPECT_TRUE(Distance(centres[0], centres[1]) > 8.0 || Distance(centres[1], centres[2]) > 8.0)
+        << "the pictures are all the same";
+    const json& price = Widget(info, "ShopPrice");
+    const std::string digits = price["text"].get<std::string>();
+    ASSERT_FALSE(digits.empty());
+    EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << digits;
+    const Rect text(price["rect"]);
+    EXPECT_GT(TextPixels(shop_->picture, text), text.w * text.h / 40.0) << "too few text pixels";
+    // With coins left for another unlock somewhere, the tabs that can sell one wear a badge.
+    int badges = 0;
+    for (const json& widget : info["widgets"]) {
+        badges += widget["name"].get<std::string>().rfind("ShopTabBadge", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_GE(badges, 1);
 }
 
 }  // namespace
