@@ -19,7 +19,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
     return "usage: fighter [--headless] [--levels N] [--seed S] [--data-dir D] [--content-dir C]\n"
            "               [--report FILE] [--bot] [--screenshot FILE] [--frame N]\n"
-           "               [--screenshot-info FILE]\n"
+           "               [--screenshot-info FILE] [--inspector agents|logs]\n"
            "  --headless      run without a window; a bot plays and reports each fight\n"
            "  --levels N      fights the headless bot plays (default 3)\n"
            "  --seed S        seed of the game's random source (default 1)\n"
@@ -34,7 +34,9 @@ std::string UsageText() {
            "                  a screenshot; without one, the window runs N frames)\n"
            "  --screenshot-info F\n"
            "                  window mode: write the screen positions of the fighters' bones and\n"
-           "                  of the widgets at that frame to F (JSON)\n";
+           "                  of the widgets at that frame to F (JSON)\n"
+           "  --inspector T   window mode: open the debug inspector on tab T (agents or logs)\n"
+           "                  shortly before the last frame\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments) {
@@ -88,6 +90,17 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
              : argument == "--report"          ? options.report
              : argument == "--screenshot-info" ? options.screenshotInfo
                                                : options.screenshot) = *text;
+        } else if (argument == "--inspector") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            if (*text != "agents" && *text != "logs") {
+                std::fprintf(stderr, "fighter: --inspector expects agents or logs, not '%s'\n",
+                             text->c_str());
+                return std::nullopt;
+            }
+            options.inspector = *text;
         } else {
             std::fprintf(stderr, "fighter: unknown option '%s'\n%s", argument.c_str(),
                          UsageText().c_str());

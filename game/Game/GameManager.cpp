@@ -35,6 +35,7 @@
 #include "zandortools/LevelManager/LevelManager.h"
 #include "zandortools/LevelManager/Levels/Level.h"
 #include "zandortools/LevelManager/Levels/LevelSequences/LevelSequence.h"
+#include "zandortools/Lumet/LumetMembers.h"
 #include "zandortools/Menus/MenuManager.h"
 #include "zandortools/PivraManager/Advertisement.h"
 #include "zandortools/PivraManager/AnalyticsManager.h"
@@ -546,3 +547,14 @@ void GameManager::OnApplicationQuit() {
 }
 
 }  // namespace Game
+
+namespace {
+
+// What the debug inspector shows of the game flow.
+const ZandorTools::Lumet::LumetMarks<Game::GameManager> lumetMarks([](auto& marks) {
+    marks.Method("ResetLevel", &Game::GameManager::ResetLevel, {}, {{"level"}});
+    marks.Method("UnlockAllStyles", &Game::GameManager::UnlockAllStyles);
+    marks.Method("OpenAdDebugPanel", &Game::GameManager::OpenAdDebugPanel);
+});
+
+}  // namespace

@@ -114,7 +114,7 @@ RectTransform& AgentFrame(Engine::SceneObject& root, Agent& agent, const Setting
     back.ImageType(Engine::Image::Type::Sliced);
     back.PixelsPerUnitMultiplier(2.0f);
     back.Color(CellColor);
-    Sized(root, 200.0f, 110.0f);
+    Sized(root, 300.0f * look.size, -1.0f);
     agent.self = rect;
     agent.sizeAnim = root.AddComponent<SizeAnimation>();
 
@@ -280,7 +280,7 @@ void BuildMethodAgent(Engine::SceneObject& root, const Settings& look) {
     back.ImageType(Engine::Image::Type::Sliced);
     back.PixelsPerUnitMultiplier(2.0f);
     back.Color(CellColor);
-    Sized(root, -1.0f, 120.0f);
+    Sized(root, -1.0f, 110.0f * look.size);
     auto& row = root.AddComponent<Engine::HorizontalLayoutGroup>();
     row.Padding(Engine::RectOffset{10.0f, 10.0f, 6.0f, 6.0f});
     row.Spacing(8.0f);
@@ -299,7 +299,7 @@ void BuildMethodAgent(Engine::SceneObject& root, const Settings& look) {
 
     Engine::Button& execute =
         TextButton("Execute", root.GetTransform(), "Run", look.button, look.H());
-    Sized(execute.Owner(), 110.0f, -1.0f);
+    Sized(execute.Owner(), 120.0f * look.size, -1.0f);
     agent.executeButton = execute;
 }
 
@@ -458,6 +458,7 @@ LumetGUI& LumetCanvasBuilder::Build() {
     toggleRect.SizeDelta({44.0f, 44.0f});
     toggleRect.AnchoredPosition({4.0f, 0.0f});
     toggle.OnClick().AddListener(&gui, &LumetGUI::Toggle);
+    gui.toggleButton = toggle.Owner();
 
     const Settings* shared = &gui.settings;
     gui.toggleAgent = Engine::Template("ToggleAgent", [shared](Engine::SceneObject& r) {

@@ -197,7 +197,10 @@ void LumetGUI::Refresh() {
             }
             panel->agents.emplace_back(agent);
         }
-        // 6.
+        // 6. (A panel without fields gives the grid no room.)
+        if (Engine::RectTransform* fields = panel->fieldHolder.Get(); fields != nullptr) {
+            fields->Owner().SetActive(fields->GetTransform().ChildCount() > 0);
+        }
         ApplyCellSize(*panel);
         panel->Owner().SetActive(true);
         minions.emplace_back(panel);
@@ -233,6 +236,9 @@ void LumetGUI::Show() {
     if (Engine::Image* back = background.Get(); back != nullptr) {
         back->Owner().SetActive(true);
     }
+    if (Engine::SceneObject* button = toggleButton.Get(); button != nullptr) {
+        button->SetActive(false);
+    }
     shown = true;
 }
 
@@ -240,6 +246,9 @@ void LumetGUI::Hide() {
     SetActive(header, false);
     if (Engine::Image* back = background.Get(); back != nullptr) {
         back->Owner().SetActive(false);
+    }
+    if (Engine::SceneObject* button = toggleButton.Get(); button != nullptr) {
+        button->SetActive(!Focusing());
     }
     shown = false;
 }
@@ -528,6 +537,10 @@ void LumetGUI::Destroy(Agent& agent) {
     if (panel->agents.empty()) {
         Destroy(*panel);
     }
+}
+
+bool LumetGUI::Focusing() const {
+    return focused.Get() != nullptr;
 }
 
 void LumetGUI::Focus(Engine::RectTransform& rect) {

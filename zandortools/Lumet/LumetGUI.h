@@ -64,6 +64,9 @@ public:
     Engine::Ref<Engine::Image> background;
     Engine::Ref<Engine::Image> agentsButtonImage;
     Engine::Ref<Engine::Image> logsButtonImage;
+    // The small on-screen button that shows the inspector; hidden while it is shown (the
+    // header has its own close button).
+    Engine::Ref<Engine::SceneObject> toggleButton;
     Settings settings;
     bool shown = false;
     std::vector<Engine::Ref<Minion>> minions;
@@ -104,7 +107,7 @@ public:
                                Engine::Transform& under);
     void Destroy(Minion& minion);
     void Destroy(Agent& agent);
-    bool Focusing() const { return focused.Get() != nullptr; }
+    bool Focusing() const;
     void Focus(Engine::RectTransform& rect);
     void UnFocus();
 

@@ -80,10 +80,11 @@ const EnumType* EnumOf() {
 }
 
 template <class C, class... Args, size_t... I>
-void Call(C& target, void (C::*method)(Args...), const std::vector<MemberTable::Parameter>& params,
-          const std::vector<Value>& values, std::index_sequence<I...>) {
+void Call(C& target, void (C::*method)(Args...),
+          [[maybe_unused]] const std::vector<MemberTable::Parameter>& params,
+          [[maybe_unused]] const std::vector<Value>& values, std::index_sequence<I...>) {
     std::tuple<Plain<Args>...> arguments{};
-    auto fill = [&](auto& slot, size_t index) {
+    [[maybe_unused]] auto fill = [&](auto& slot, size_t index) {
         using T = std::remove_cvref_t<decltype(slot)>;
         if (index < values.size() && ValueTraits<T>::From(values[index], slot)) {
             return;
@@ -105,7 +106,10 @@ void Call(C& target, void (C::*method)(Args...), const std::vector<MemberTable::
 //     });
 //
 // Methods may be public or not (a class marks its private ones from inside its own scope);
-// fields are public data members. The declaration order is the scan order.
+// fields are public data members. The declaration order is the scan order. Declare the marks in
+// the file that defines the class's out-of-line virtual members: the linker keeps that file
+// wherever the class is used, and with it the marks (a file nothing refers to is left out of
+// the program, marks and all).
 template <class C>
 class LumetMarks {
 public:
