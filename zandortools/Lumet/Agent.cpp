@@ -95,6 +95,14 @@ void Agent::Watch() {
     if (gui == nullptr || rect == nullptr || gui->Focusing()) {
         return;
     }
+    // Saved before the inspector takes the rectangle, so that unwatching gives back the size it
+    // had in its panel.
+    pAnchorMin = rect->AnchorMin();
+    pAnchorMax = rect->AnchorMax();
+    pOffsetMin = rect->OffsetMin();
+    pOffsetMax = rect->OffsetMax();
+    pPivot = rect->Pivot();
+    pSize = rect->SizeDelta();
     gui->Focus(*rect);
     WireWatchButton(&Agent::UnWatch);
     const Settings* look = Look();
@@ -104,12 +112,6 @@ void Agent::Watch() {
     if (Engine::Image* icon = watchButtonIcon.Get(); icon != nullptr && look != nullptr) {
         icon->Sprite(look->close);
     }
-    pAnchorMin = rect->AnchorMin();
-    pAnchorMax = rect->AnchorMax();
-    pOffsetMin = rect->OffsetMin();
-    pOffsetMax = rect->OffsetMax();
-    pPivot = rect->Pivot();
-    pSize = rect->SizeDelta();
     rect->Pivot(glm::vec2(0.5f, 0.0f));
     rect->AnchorMin(glm::vec2(0.0f, 0.0f));
     rect->AnchorMax(glm::vec2(1.0f, 0.0f));

@@ -181,10 +181,14 @@ void LumetGUI::Refresh() {
             if (agent == nullptr) {
                 const Value current = reference.field->get(*component);
                 if (!IsEmpty(current)) {
-                    const std::string type =
+                    std::string type =
                         ::ZandorTools::Lumet::KindOf(current) == ValueKind::Unsupported
                             ? std::get<UnsupportedValue>(current).typeName
                             : ValueText(current);
+                    // The class's own name, as the panel titles show it.
+                    if (const size_t dot = type.rfind('.'); dot != std::string::npos) {
+                        type.erase(0, dot + 1);
+                    }
                     Engine::Log::Write(Engine::LogLevel::Info,
                                        type + " isn't supported (yet) in the Lumet inspector :(");
                 }

@@ -151,9 +151,10 @@ struct ValueTraits<glm::vec3> {
     }
 };
 
-// The EnumType of an enumeration: specialise it beside the enumeration's marks,
-// `template <> inline const EnumType* EnumTypeOf<MyEnum>() { static const EnumType t{...};
-// return &t; }`. Without a specialisation an enumeration is unsupported.
+// The EnumType of an enumeration: declare the specialisation in the enumeration's header,
+// `template <> const EnumType* EnumTypeOf<MyEnum>();`, and define it in one source file,
+// `{ static const EnumType t{"MyEnum", {{"A", 0}, ...}}; return &t; }`. Without a
+// specialisation an enumeration is unsupported.
 template <class E>
 const EnumType* EnumTypeOf() {
     return nullptr;
