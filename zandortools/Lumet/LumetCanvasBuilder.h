@@ -15,7 +15,8 @@ public:
 
     // Canvas units of the inspector's reference width: its texts and cells are sized for it.
     static constexpr float ReferenceWidth = 560.0f;
-    static constexpr int SortingOrder = 30000;
+    // Above the ad overlays too: a developer inspects whatever the game shows.
+    static constexpr int SortingOrder = 2000000;
 
     static LumetGUI& Build();
 };
