@@ -151,6 +151,9 @@ void GameSceneBuilder::Build(const GameContent& content) {
             Engine::RenderSettings::Get().Sky(*sky);
         }
     }
+    // Before anything that listens to touches: the touch manager is built from the handler's
+    // settings on first use.
+    BuildTouchInput();
     ArenaBuilder::Build(nullptr);
     BuildCameras();
     if (content.parts.skins != nullptr) {
@@ -164,7 +167,6 @@ void GameSceneBuilder::Build(const GameContent& content) {
     }
     BuildManagers(content, MenuCanvasBuilder::Build(nullptr, menus));
     ServicesBuilder::Build();
-    BuildTouchInput();
     ZandorTools::Lumet::LumetCanvasBuilder::Build();
 }
 
