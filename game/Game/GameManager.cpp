@@ -9,7 +9,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/pivra/AdvertisementManager.h"
 #include "engine/platform/pivra/CrossPromotion.h"
 #include "engine/tween/Ease.h"
@@ -153,6 +155,8 @@ void GameManager::Start() {
     if (!levelManager_) {
         levelManager_ = ZandorTools::LevelManager::LevelManager::Instance();
     }
+    // As many frames as the screen shows.
+    Engine::Time::TargetFrameRate(Engine::Screen::RefreshRate());
     Menus::MenuList* screens = Screens();
     if (screens != nullptr) {
         gameUI_ = screens->gameUI;
