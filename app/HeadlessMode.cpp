@@ -8,8 +8,10 @@
 #include "app/GameBot.h"
 #include "app/GameSession.h"
 #include "app/ProcessStats.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenSizeSync.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace App {
 
@@ -28,6 +30,10 @@ int RunHeadless(const AppOptions& options) {
     GameSession session(false);
     FightReport report;
     GameBot bot(options.seed);
+    // The bot's taps are the only fingers: the touch layer hears them through the engine's
+    // input, and the interface, tapped by the bot directly, does not read that input again.
+    Engine::UiEventSystem::Get().ReadsPlatformInput(false);
+    bot.FeedTouches(true);
 
     const auto wanted = static_cast<size_t>(options.levels);
     // The clock's own time, not the scaled game time: a time scale stuck at 0 must end too.

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "app/GameBot.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/platform/InputFeed.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/Game/InputManager.h"
 #include "tests/app/game/GameAppTest.h"
 #include "zandortools/PivraManager/Advertisement.h"
@@ -95,6 +97,19 @@ TEST_F(GameTouchTest, ASwipeReachesTheFightsReceiverWithItsDirection) {
     EXPECT_NEAR(receiver->swipes[0].angle, 90.0f, 1.0f);
     EXPECT_EQ(receiver->taps, 0);
     EXPECT_EQ(receiver->downs, 1);
+}
+
+// Headless, the bot's taps are the fingers: the touch layer hears each of them once.
+TEST_F(GameTouchTest, TheHeadlessBotsTapsReachTheTouchLayer) {
+    Engine::UiEventSystem::Get().ReadsPlatformInput(false);
+    bot = std::make_unique<App::GameBot>(5);
+    bot->FeedTouches(true);
+    ASSERT_TRUE(StepUntil([&] { return bot->Taps() >= 4; }, 30.0));
+    Step();
+    Step();
+    EXPECT_EQ(receiver->downs, bot->Taps());
+    EXPECT_EQ(receiver->ups, bot->Taps());
+    EXPECT_GT(ads->autoAdsLastInteraction, 0.0f);
 }
 
 }  // namespace
