@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "zandortools/Lumet/LumetGUI.h"
 #include "zandortools/Lumet/Minion.h"
+#include "zandortools/Lumet/Settings.h"
 #include "zandortools/Lumet/SizeAnimation.h"
 
 namespace ZandorTools::Lumet {
@@ -32,6 +33,19 @@ void Agent::WireWatchButton(void (Agent::*action)()) {
     }
     button->OnClick().RemoveAllListeners();
     button->OnClick().AddListener(this, action);
+}
+
+void Agent::ShowWatchButton(bool watched) {
+    const Settings* look = Look();
+    if (look == nullptr) {
+        return;
+    }
+    if (Engine::Image* back = watchButtonBack.Get(); back != nullptr) {
+        back->Color(watched ? look->back : look->forward);
+    }
+    if (Engine::Image* icon = watchButtonIcon.Get(); icon != nullptr) {
+        icon->Sprite(watched ? look->close : look->focus);
+    }
 }
 
 void Agent::Load() {
@@ -105,13 +119,7 @@ void Agent::Watch() {
     pSize = rect->SizeDelta();
     gui->Focus(*rect);
     WireWatchButton(&Agent::UnWatch);
-    const Settings* look = Look();
-    if (Engine::Image* back = watchButtonBack.Get(); back != nullptr && look != nullptr) {
-        back->Color(look->back);
-    }
-    if (Engine::Image* icon = watchButtonIcon.Get(); icon != nullptr && look != nullptr) {
-        icon->Sprite(look->close);
-    }
+    ShowWatchButton(true);
     rect->Pivot(glm::vec2(0.5f, 0.0f));
     rect->AnchorMin(glm::vec2(0.0f, 0.0f));
     rect->AnchorMax(glm::vec2(1.0f, 0.0f));
@@ -129,13 +137,7 @@ void Agent::UnWatch() {
     }
     gui->UnFocus();
     WireWatchButton(&Agent::Watch);
-    const Settings* look = Look();
-    if (Engine::Image* back = watchButtonBack.Get(); back != nullptr && look != nullptr) {
-        back->Color(look->forward);
-    }
-    if (Engine::Image* icon = watchButtonIcon.Get(); icon != nullptr && look != nullptr) {
-        icon->Sprite(look->focus);
-    }
+    ShowWatchButton(false);
     rect->AnchorMin(pAnchorMin);
     rect->AnchorMax(pAnchorMax);
     rect->OffsetMin(pOffsetMin);

@@ -87,6 +87,8 @@ protected:
     void Update() override { Tick(); }
     // Rewires the watch button to `action` alone.
     void WireWatchButton(void (Agent::*action)());
+    // The watch button's back and icon for a watched (close) or docked (watch) agent.
+    void ShowWatchButton(bool watched);
 };
 
 }  // namespace ZandorTools::Lumet

@@ -460,39 +460,23 @@ LumetGUI& LumetCanvasBuilder::Build() {
     toggle.OnClick().AddListener(&gui, &LumetGUI::Toggle);
     gui.toggleButton = toggle.Owner();
 
+    // Each template builds its kind on a root with a rectangle, sized by the shared settings.
     const Settings* shared = &gui.settings;
-    gui.toggleAgent = Engine::Template("ToggleAgent", [shared](Engine::SceneObject& r) {
-        r.AddComponent<RectTransform>();
-        BuildToggleAgent(r, *shared);
-    });
-    gui.fieldAgent = Engine::Template("FieldAgent", [shared](Engine::SceneObject& r) {
-        r.AddComponent<RectTransform>();
-        BuildInputAgent(r, *shared);
-    });
-    gui.dropAgent = Engine::Template("DropAgent", [shared](Engine::SceneObject& r) {
-        r.AddComponent<RectTransform>();
-        BuildDropAgent(r, *shared);
-    });
-    gui.sliderAgent = Engine::Template("SliderAgent", [shared](Engine::SceneObject& r) {
-        r.AddComponent<RectTransform>();
-        BuildSliderAgent(r, *shared);
-    });
-    gui.counterAgent = Engine::Template("CounterAgent", [shared](Engine::SceneObject& r) {
-        r.AddComponent<RectTransform>();
-        BuildCounterAgent(r, *shared);
-    });
-    gui.vectorAgent = Engine::Template("VectorAgent", [shared](Engine::SceneObject& r) {
-        r.AddComponent<RectTransform>();
-        BuildVectorAgent(r, *shared);
-    });
-    gui.methodAgent = Engine::Template("MethodAgent", [shared](Engine::SceneObject& r) {
-        r.AddComponent<RectTransform>();
-        BuildMethodAgent(r, *shared);
-    });
-    gui.minionAgent = Engine::Template("Panel", [shared](Engine::SceneObject& r) {
-        r.AddComponent<RectTransform>();
-        BuildPanel(r, *shared);
-    });
+    using Build = void (*)(Engine::SceneObject&, const Settings&);
+    auto kind = [shared](const char* name, Build build) {
+        return Engine::Template(name, [shared, build](Engine::SceneObject& r) {
+            r.AddComponent<RectTransform>();
+            build(r, *shared);
+        });
+    };
+    gui.toggleAgent = kind("ToggleAgent", &BuildToggleAgent);
+    gui.fieldAgent = kind("FieldAgent", &BuildInputAgent);
+    gui.dropAgent = kind("DropAgent", &BuildDropAgent);
+    gui.sliderAgent = kind("SliderAgent", &BuildSliderAgent);
+    gui.counterAgent = kind("CounterAgent", &BuildCounterAgent);
+    gui.vectorAgent = kind("VectorAgent", &BuildVectorAgent);
+    gui.methodAgent = kind("MethodAgent", &BuildMethodAgent);
+    gui.minionAgent = kind("Panel", &BuildPanel);
     gui.logAgent = Engine::Template("LogLine", [shared](Engine::SceneObject& r) {
         r.AddComponent<RectTransform>();
         Engine::Text& text = r.AddComponent<Engine::Text>();
