@@ -45,6 +45,8 @@ std::string UsageText() {
            "                       window mode: write the screen positions of the fighters' bones\n"
            "                       and of the widgets at that frame to FILE (JSON) (default: "
            "none)\n"
+           "  --inspector TAB      window mode: open the debug inspector on tab TAB (agents or\n"
+           "                       logs) shortly before the last frame (default: closed)\n"
            "  --help, -h           this text\n";
 }
 
@@ -114,6 +116,17 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
              : argument == "--record"          ? options.record
              : argument == "--replay"          ? options.replay
                                                : options.screenshot) = *text;
+        } else if (argument == "--inspector") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            if (*text != "agents" && *text != "logs") {
+                std::fprintf(stderr, "fighter: --inspector expects agents or logs, not '%s'\n",
+                             text->c_str());
+                return std::nullopt;
+            }
+            options.inspector = *text;
         } else {
             std::fprintf(stderr, "fighter: unknown option '%s'\n%s", argument.c_str(),
                          UsageText().c_str());

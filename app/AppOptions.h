@@ -26,6 +26,9 @@ struct AppOptions {
     // Window mode: a JSON file beside the screenshot with the screen positions of the fighters'
     // bodies and of the widgets' rectangles at that frame.
     std::string screenshotInfo;
+    // Window mode: "agents" or "logs" opens the debug inspector on that tab a few frames before
+    // the last frame (at the start when the run has no last frame). Empty: it stays closed.
+    std::string inspector;
     bool help = false;
     // Information log lines on the terminal too (they always go to the data directory's log).
     bool verbose = false;

@@ -4,6 +4,7 @@
 
 #include "app/GameButtons.h"
 #include "engine/core/Time.h"
+#include "engine/platform/InputFeed.h"
 #include "engine/ui/Button.h"
 #include "game/Game/AttackButton.h"
 #include "game/Game/FightInput.h"
@@ -41,7 +42,7 @@ bool GameBot::TapMenus() {
         return true;
     }
     menuWait_ = 0.0f;
-    GameButtons::Tap(target, PointerId);
+    Tap(target);
     shop_.Tapped(target);
     ++taps_;
     return true;
@@ -73,9 +74,20 @@ void GameBot::TapAttacks() {
     if (count == 0) {
         return;
     }
-    GameButtons::Tap(ready[static_cast<size_t>(random_.Range(0, count))], PointerId);
+    Tap(ready[static_cast<size_t>(random_.Range(0, count))]);
     ++taps_;
     nextAttack_ = random_.Range(MinTapInterval, MaxTapInterval);
+}
+
+void GameBot::Tap(Engine::Button* button) {
+    glm::vec2 at{0.0f};
+    // Where the finger goes, before the tap may hide the button.
+    const bool placed = feedTouches_ && button != nullptr && GameButtons::Centre(*button, at);
+    GameButtons::Tap(button, PointerId);
+    if (placed) {
+        Engine::InputFeed::PointerDown(TouchPointerId, at);
+        Engine::InputFeed::PointerUp(TouchPointerId, at);
+    }
 }
 
 void GameBot::Tick() {

@@ -5,6 +5,10 @@
 #include "app/ShopBot.h"
 #include "engine/math/Random.h"
 
+namespace Engine {
+class Button;
+}  // namespace Engine
+
 namespace App {
 
 // Plays the game through its own screens, as a player would: it taps the real buttons through
@@ -32,15 +36,25 @@ public:
 
     int Taps() const { return taps_; }
 
+    // Whether each tap also goes to the engine's input as a finger (down, then up the next
+    // frame) at the same point, so the touch layer hears the bot as it hears a player. For runs
+    // where nothing else feeds the engine's input and the UI does not read it (headless), or the
+    // button would be tapped twice. Default false.
+    void FeedTouches(bool value) { feedTouches_ = value; }
+    // The engine input's pointer id of those fingers.
+    static constexpr int TouchPointerId = 1015;
+
 private:
     bool TapMenus();
     void TapAttacks();
+    void Tap(Engine::Button* button);
 
     Engine::RandomSource random_;
     ShopBot shop_;
     float nextAttack_ = 0.0f;
     float menuWait_ = 0.0f;
     int taps_ = 0;
+    bool feedTouches_ = false;
 };
 
 }  // namespace App

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/Game/AttackButton.h"
+#include "zandortools/Lumet/LumetGUI.h"
 
 namespace App {
 
@@ -34,6 +35,13 @@ void GameKeys::Input() {
     if (Engine::Input::GetKeyDown(Engine::Key::Escape) && !typing) {
         Engine::Application::Current().Quit();
         return;
+    }
+    if (!typing && (Engine::Input::GetKeyDown(Engine::Key::BackQuote) ||
+                    Engine::Input::GetKeyDown(Engine::Key::F1))) {
+        if (ZandorTools::Lumet::LumetGUI* inspector = ZandorTools::Lumet::LumetGUI::Instance();
+            inspector != nullptr) {
+            inspector->Toggle();
+        }
     }
     Engine::UiEventSystem& events = Engine::UiEventSystem::Get();
     if (Engine::Input::GetKeyDown(Engine::Key::Return) && !typing) {

@@ -16,6 +16,7 @@ namespace App {
 //   Enter   closes what covers the game (an ad once it may close, a promotion, the review
 //           dialog: GameButtons::OverlayButton), else taps the shown screen's key button (see
 //           GameButtons::ShownScreenKeyButton);
+//   ` or F1 shows or hides the debug inspector (LumetGUI::Toggle);
 //   Escape  quits.
 // While a text field has the focus, keys are typing and do nothing here.
 //

@@ -14,8 +14,10 @@
 #include "app/ProcessStats.h"
 #include "app/ProgressLine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenSizeSync.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace App {
 
@@ -50,6 +52,11 @@ int RunHeadless(const AppOptions& options, RunTape* tape) {
     std::optional<GameBot> bot;
     if (botPlays) {
         bot.emplace(options.seed);
+        // The bot's taps are the only fingers: the touch layer hears them through the engine's
+        // input, and the interface, tapped by the bot directly, does not read that input again.
+        // (A replay without the bot plays recorded input, which the interface must read.)
+        Engine::UiEventSystem::Get().ReadsPlatformInput(false);
+        bot->FeedTouches(true);
     }
     ProgressLine progress(start);
 

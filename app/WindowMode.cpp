@@ -17,8 +17,10 @@
 #include "app/ScreenshotInfo.h"
 #include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/DesktopHaptics.h"
 #include "engine/render/gl/WindowSystem.h"
+#include "zandortools/Lumet/LumetGUI.h"
 
 namespace App {
 
@@ -50,6 +52,26 @@ void PrintFrameStats(const Engine::WindowSystem::FrameStats& stats) {
                   stats.cpuSeconds * 1000.0 / frames, ProcessStats::ResidentMegabytes(),
                   ProcessStats::PeakResidentMegabytes());
     Engine::Log::Info(line);
+}
+
+// Frames before the last one at which --inspector opens the inspector: its panels are laid out
+// one frame after they are built.
+constexpr uint64_t InspectorLeadFrames = 3;
+
+void OpenInspector(const std::string& tab) {
+    ZandorTools::Lumet::LumetGUI* inspector = ZandorTools::Lumet::LumetGUI::Instance();
+    if (inspector == nullptr) {
+        Engine::Log::Warning("--inspector: the scene has no inspector");
+        return;
+    }
+    if (!inspector->shown) {
+        inspector->Show();
+    }
+    if (tab == "logs") {
+        inspector->OpenLogs();
+    } else {
+        inspector->OpenAgents();
+    }
 }
 
 }  // namespace
@@ -126,11 +148,16 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
     if (!options.screenshot.empty()) {
         window->CaptureFrame(lastFrame, options.screenshot);
     }
+    const uint64_t inspectorFrame =
+        lastFrame > InspectorLeadFrames ? lastFrame - InspectorLeadFrames : 1;
     while (!app->IsQuitting()) {
         if (tape != nullptr) {
             tape->BeforeFrame();
         }
         app->Frame();
+        if (!options.inspector.empty() && Engine::Time::FrameCount() == inspectorFrame) {
+            OpenInspector(options.inspector);
+        }
         if (!soundOpen) {
             // The sound card once the first frame is up: opening it takes a tenth of a second
             // or more (longer where no device answers), which the first picture need not wait

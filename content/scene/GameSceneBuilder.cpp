@@ -28,11 +28,15 @@
 #include "zandortools/AudioManager/AudioManager.h"
 #include "zandortools/CameraManager/CameraManager.h"
 #include "zandortools/CameraManager/ManagedVirtualCamera.h"
+#include "zandortools/Chestroom/ChestRoomTest.h"
 #include "zandortools/Chestroom/ChestroomManager.h"
 #include "zandortools/ItemMaster/EquippedItemsManager.h"
 #include "zandortools/LevelManager/LevelManager.h"
 #include "zandortools/LevelManager/Levels/LevelSequences/LevelSequenceByWorld.h"
 #include "zandortools/LevelManager/Levels/LevelSequences/World.h"
+#include "zandortools/Lumet/LumetCanvasBuilder.h"
+#include "zandortools/TouchInput/TouchInputHandler.h"
+#include "zandortools/TouchInput/TouchManagerSettings.h"
 
 namespace Content {
 
@@ -116,7 +120,26 @@ void BuildManagers(const GameContent& content, const MenuCanvasBuilder::Result& 
     input.EmptyButtonPrefab = menus.emptyButtonTemplate;
     input.skinData = content.parts.skins;
     object.AddComponent<ZandorTools::Chestroom::ChestroomManager>();
+    object.AddComponent<ZandorTools::Chestroom::ChestRoomTest>();
     object.AddComponent<Game::InputManager>();
+    object.SetActive(true);
+}
+
+// The scene's touch input: fingers (and the mouse as finger 0) reach the touch manager, and so
+// the fight's touch receiver and the advertisement wrapper's idle timer.
+void BuildTouchInput() {
+    // The whole screen counts, whatever size the window takes later (the zone is measured in
+    // pixels once, when the manager is built).
+    static const ZandorTools::TouchInput::TouchManagerSettings settings = [] {
+        ZandorTools::TouchInput::TouchManagerSettings wholeScreen;
+        wholeScreen.useRectZone = false;
+        return wholeScreen;
+    }();
+    Engine::SceneObject& object = Engine::SceneObject::Create("TouchInput");
+    object.SetActive(false);
+    auto& handler = object.AddComponent<ZandorTools::TouchInput::TouchInputHandler>();
+    handler.Settings = &settings;
+    handler.autoEnabledOnStart = true;
     object.SetActive(true);
 }
 
@@ -131,6 +154,9 @@ void GameSceneBuilder::Build(const GameContent& content) {
             Engine::RenderSettings::Get().Sky(*sky);
         }
     }
+    // Before anything that listens to touches: the touch manager is built from the handler's
+    // settings on first use.
+    BuildTouchInput();
     ArenaBuilder::Build(nullptr);
     BuildCameras();
     if (content.parts.skins != nullptr) {
@@ -149,6 +175,7 @@ void GameSceneBuilder::Build(const GameContent& content) {
     }
     BuildManagers(content, canvas);
     ServicesBuilder::Build();
+    ZandorTools::Lumet::LumetCanvasBuilder::Build();
 }
 
 int GameSceneBuilder::Register(const GameContent& content) {

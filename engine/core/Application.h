@@ -105,6 +105,8 @@ public:
         bool inFixedTimeStep = false;
         uint64_t frameCount = 0;
         float maximumDeltaTime = 1.0f / 3.0f;
+        // Frames per second the game asks for; -1: the platform's default.
+        int targetFrameRate = -1;
     };
     TimeState& TimeValues() { return time_; }
     const TimeState& TimeValues() const { return time_; }

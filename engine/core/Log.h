@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +37,16 @@ public:
     static void SetSink(Sink sink);
 
     static const char* LevelName(LogLevel level);
+
+    // Listeners hear every line that passes the minimum level, wherever it then goes (capture,
+    // sink or standard error): an in-game log list, say. Lines a listener writes itself reach
+    // the other outputs but no listener. Listeners are called in the order added; one removed
+    // during a line is not called after its removal. AddListener returns the token that
+    // removes it (never 0). All listeners go when the Application is destroyed.
+    using Listener = std::function<void(const LogEntry&)>;
+    static uint64_t AddListener(Listener listener);
+    static bool RemoveListener(uint64_t token);
+    static size_t ListenerCount();
 };
 
 // Collects every line written while it lives instead of printing it. Captures nest: the

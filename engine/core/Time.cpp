@@ -52,4 +52,11 @@ uint64_t Time::FrameCount() {
     return State().frameCount;
 }
 
+int Time::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+void Time::TargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond >= 1 ? framesPerSecond : -1;
+}
+
 }  // namespace Engine

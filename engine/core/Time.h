@@ -32,6 +32,12 @@ public:
 
     // Frames started since the application started (1 during the first frame).
     static uint64_t FrameCount();
+
+    // Frames per second the game asks the platform for (-1, the default: the platform's own
+    // pace). The window paces its frames to it; a manual clock ignores it. Values below 1 mean
+    // the default.
+    static int TargetFrameRate();
+    static void TargetFrameRate(int framesPerSecond);
 };
 
 }  // namespace Engine

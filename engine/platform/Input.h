@@ -76,6 +76,8 @@ enum class Key : uint8_t {
     F10,
     F11,
     F12,
+    // The ` key left of 1 on US layouts (the same place on others).
+    BackQuote,
     Count,
 };
 

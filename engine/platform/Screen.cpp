@@ -15,6 +15,7 @@ struct ScreenState {
     int width = Screen::DefaultWidth;
     int height = Screen::DefaultHeight;
     float dpi = Screen::DefaultDpi;
+    int refreshRate = Screen::DefaultRefreshRate;
     Rect safeArea{};
     // False while the safe area follows the full screen.
     bool safeAreaSet = false;
@@ -44,6 +45,18 @@ int Screen::Height() {
 
 float Screen::Dpi() {
     return State().dpi;
+}
+
+int Screen::RefreshRate() {
+    return State().refreshRate;
+}
+
+void Screen::SetRefreshRate(int hz) {
+    if (hz < 1) {
+        Log::Warning("Screen: refresh rate " + std::to_string(hz) + " Hz refused");
+        return;
+    }
+    State().refreshRate = hz;
 }
 
 Rect Screen::SafeArea() {

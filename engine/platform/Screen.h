@@ -23,12 +23,18 @@ public:
     static constexpr int DefaultWidth = 946;
     static constexpr int DefaultHeight = 2048;
     static constexpr float DefaultDpi = 160.0f;
+    static constexpr int DefaultRefreshRate = 60;
 
     // Pixels.
     static int Width();
     static int Height();
     // Dots per inch.
     static float Dpi();
+    // Frames per second the display shows at its current resolution (default 60; the window
+    // back end sets the display's own).
+    static int RefreshRate();
+    // A rate below 1 is refused with a warning and changes nothing.
+    static void SetRefreshRate(int hz);
     // The part of the screen free of notches and rounded corners, in pixels.
     static Rect SafeArea();
     static ScreenOrientation Orientation();

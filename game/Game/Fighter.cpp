@@ -33,6 +33,7 @@
 #include "zandortools/Chronos/Chronos.h"
 #include "zandortools/LevelManager/LevelData.h"
 #include "zandortools/LevelManager/LevelManager.h"
+#include "zandortools/Lumet/LumetMembers.h"
 
 namespace Game {
 
@@ -569,3 +570,12 @@ void Fighter::SetRagdollWeights(float muscle, float pin) {
 }
 
 }  // namespace Game
+
+namespace {
+
+// What the debug inspector shows of a fighter.
+const ZandorTools::Lumet::LumetMarks<Game::Fighter> lumetMarks([](auto& marks) {
+    marks.Method("MaxHP", &Game::Fighter::MaxHP, {}, {{"value"}});
+});
+
+}  // namespace

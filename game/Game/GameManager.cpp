@@ -8,7 +8,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/pivra/AdvertisementManager.h"
 #include "engine/platform/pivra/CrossPromotion.h"
 #include "engine/tween/Ease.h"
@@ -35,6 +37,7 @@
 #include "zandortools/LevelManager/LevelManager.h"
 #include "zandortools/LevelManager/Levels/Level.h"
 #include "zandortools/LevelManager/Levels/LevelSequences/LevelSequence.h"
+#include "zandortools/Lumet/LumetMembers.h"
 #include "zandortools/Menus/MenuManager.h"
 #include "zandortools/PivraManager/Advertisement.h"
 #include "zandortools/PivraManager/AnalyticsManager.h"
@@ -152,6 +155,8 @@ void GameManager::Start() {
     if (!levelManager_) {
         levelManager_ = ZandorTools::LevelManager::LevelManager::Instance();
     }
+    // As many frames as the screen shows.
+    Engine::Time::TargetFrameRate(Engine::Screen::RefreshRate());
     Menus::MenuList* screens = Screens();
     if (screens != nullptr) {
         gameUI_ = screens->gameUI;
@@ -583,3 +588,14 @@ void GameManager::OnApplicationQuit() {
 }
 
 }  // namespace Game
+
+namespace {
+
+// What the debug inspector shows of the game flow.
+const ZandorTools::Lumet::LumetMarks<Game::GameManager> lumetMarks([](auto& marks) {
+    marks.Method("ResetLevel", &Game::GameManager::ResetLevel, {}, {{"level"}});
+    marks.Method("UnlockAllStyles", &Game::GameManager::UnlockAllStyles);
+    marks.Method("OpenAdDebugPanel", &Game::GameManager::OpenAdDebugPanel);
+});
+
+}  // namespace

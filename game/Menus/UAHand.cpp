@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "zandortools/Lumet/LumetMembers.h"
 #include "zandortools/MobileInputs/MobileInputs.h"
 
 namespace Menus {
@@ -167,3 +168,19 @@ void UAHand::SetAlpha(Engine::Image* target, float alpha) {
 }
 
 }  // namespace Menus
+
+namespace {
+
+using ZandorTools::Lumet::Command;
+
+// What the debug inspector shows of the finger indicator.
+const ZandorTools::Lumet::LumetMarks<Menus::UAHand> lumetMarks([](auto& marks) {
+    marks.Method("Activate", &Menus::UAHand::Activate);
+    marks.Method("Deactivate", &Menus::UAHand::Deactivate);
+    marks.Method("Change", &Menus::UAHand::Change, Command::Text("Change the aspect of the hand."));
+    marks.Field("size", &Menus::UAHand::size, Command::RangeFloat(0.0f, 20.0f));
+    marks.Field("circleSize", &Menus::UAHand::circleSize, Command::RangeFloat(0.0f, 20.0f));
+    marks.Field("angle", &Menus::UAHand::angle, Command::RangeFloat(-180.0f, 180.0f));
+});
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "engine/platform/pivra/AdvertisementManager.h"
 #include "engine/routine/Routine.h"
 #include "zandortools/Core/AppInfo/BuildSetting.h"
+#include "zandortools/Lumet/LumetMembers.h"
 #include "zandortools/Menus/SafeArea.h"
 #include "zandortools/TouchInput/TouchInputHandler.h"
 #include "zandortools/TouchInput/TouchManager.h"
@@ -383,3 +384,14 @@ void Advertisement::OnRemoteConfigsUpdatedExample() {
 }
 
 }  // namespace ZandorTools::PivraManager
+
+namespace {
+
+// What the debug inspector shows of the advertisement wrapper.
+const ZandorTools::Lumet::LumetMarks<ZandorTools::PivraManager::Advertisement> lumetMarks(
+    [](auto& marks) {
+        marks.Method("ShowAdsIntegration",
+                     &ZandorTools::PivraManager::Advertisement::ShowAdsIntegration);
+    });
+
+}  // namespace

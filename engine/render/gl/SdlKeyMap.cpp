@@ -62,6 +62,8 @@ Key SdlKeyMap::FromKeycode(SDL_Keycode keycode) {
             return Key::LeftControl;
         case SDLK_RCTRL:
             return Key::RightControl;
+        case SDLK_BACKQUOTE:
+            return Key::BackQuote;
         default:
             return Key::None;
     }

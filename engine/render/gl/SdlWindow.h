@@ -30,6 +30,8 @@ public:
     void PixelScale(float& x, float& y) const;
     // The display's density in dots per inch, or 0 when the platform does not say.
     float Dpi() const;
+    // The refresh rate of the display the window is on, in Hz; 0 when SDL does not know it.
+    int RefreshRate() const;
 
     bool IsFullscreen() const;
     void ToggleFullscreen();

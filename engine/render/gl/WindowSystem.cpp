@@ -69,6 +69,9 @@ WindowSystem* WindowSystem::Open(const WindowSettings& settings) {
     if (const float dpi = system.window_->Dpi(); dpi > 0.0f) {
         Screen::SetDpi(dpi);
     }
+    if (const int hz = system.window_->RefreshRate(); hz > 0) {
+        Screen::SetRefreshRate(hz);
+    }
     system.ApplyDrawableSize();
     return &system;
 }
@@ -153,8 +156,11 @@ void WindowSystem::Pace() {
     // frame instead of slowing every frame down; a frame that ends past its deadline (a slow
     // frame, or a present that waited for the display) starts the count again from now
     // rather than rushing the next frames to catch up.
+    // The game's own frame rate where it asked for one (its start-up asks for the display's).
+    const int rate =
+        Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : settings_.maxFramesPerSecond;
     const auto budget = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / settings_.maxFramesPerSecond));
+        std::chrono::duration<double>(1.0 / rate));
     const auto now = std::chrono::steady_clock::now();
     const auto next = deadline_ + budget;
     if (now >= next) {

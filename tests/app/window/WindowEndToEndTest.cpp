@@ -136,9 +136,10 @@ struct Shot {
     bool loaded = false;
 };
 
-// `save`, when given, is the progress the run starts from.
+// `save`, when given, is the progress the run starts from; `extra`: more options for the
+// program (each with its leading blank).
 Shot LaunchFighter(const TestSupport::TempDir& directory, const std::string& name, int frame,
-                   int seed, const std::string& save = {}) {
+                   int seed, const std::string& save = {}, const std::string& extra = "") {
     const std::filesystem::path log = directory / (name + ".log");
     const std::filesystem::path data = directory / (name + "-data");
     std::filesystem::create_directories(data);
@@ -156,7 +157,7 @@ Shot LaunchFighter(const TestSupport::TempDir& directory, const std::string& nam
         "' --verbose --bot --seed " + std::to_string(seed) + " --frame " + std::to_string(frame) +
         " --data-dir '" + data.string() + "' --screenshot '" +
         (directory / (name + ".png")).string() + "' --screenshot-info '" +
-        (directory / (name + ".json")).string() + "' > '" + log.string() + "' 2>&1";
+        (directory / (name + ".json")).string() + "'" + extra + " > '" + log.string() + "' 2>&1";
     Shot shot;
     // xvfb-run picks a free display number, but another program may take it first: try again.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -545,6 +546,110 @@ TEST_F(WindowEndToEndTest, TheShopShowsItsTabsItemPicturesPriceAndBadges) {
         badges += widget["name"].get<std::string>().rfind("ShopTabBadge", 0) == 0 ? 1 : 0;
     }
     EXPECT_GE(badges, 1);
+}
+
+// The debug inspector open in the window, once on each tab: the header with the active tab
+// lit, the panels of the marked components, the log lines.
+class WindowInspectorTest : public ::testing::Test {
+protected:
+    // 6.7 s in: the first level is loaded and both fighters stand.
+    static constexpr int kFrame = 400;
+
+    static void SetUpTestSuite() {
+        if (!HaveXvfbRun()) {
+            return;
+        }
+        directory_ = new TestSupport::TempDir("window-inspector");
+        agents_ =
+            new Shot(LaunchFighter(*directory_, "agents", kFrame, 7, {}, " --inspector agents"));
+        logs_ = new Shot(LaunchFighter(*directory_, "logs", kFrame, 7, {}, " --inspector logs"));
+    }
+    static void TearDownTestSuite() {
+        delete agents_;
+        agents_ = nullptr;
+        delete logs_;
+        logs_ = nullptr;
+        delete directory_;
+        directory_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (agents_ == nullptr) {
+            const char* ci = std::getenv("CI");
+            if (ci != nullptr && std::string(ci) == "true") {
+                FAIL() << "xvfb-run is not installed (Debian package xvfb)";
+            }
+            GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
+        }
+        for (const Shot* shot : {agents_, logs_}) {
+            ASSERT_EQ(shot->exitCode, 0) << shot->output;
+            ASSERT_TRUE(shot->loaded) << shot->output;
+        }
+    }
+
+    // The inspector's canvas units (560 across the window) in picture pixels, from the top-left
+    // corner of the window: x to the right, y down.
+    static Rgb AtUnits(const Picture& picture, double x, double yFromTop) {
+        const double scale = picture.width / 560.0;
+        return picture.At(x * scale, picture.height - 1 - yFromTop * scale);
+    }
+    // Pixels of `colour` in a band of the window, in canvas units from the top.
+    static int CountInBand(const Picture& picture, double top, double bottom, const Rgb& colour,
+                           double tolerance) {
+        const double scale = picture.width / 560.0;
+        int count = 0;
+        for (int y = static_cast<int>(top * scale); y < static_cast<int>(bottom * scale); ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                count += Near(picture.At(x, picture.height - 1 - y), colour, tolerance) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    static TestSupport::TempDir* directory_;
+    static Shot* agents_;
+    static Shot* logs_;
+};
+
+TestSupport::TempDir* WindowInspectorTest::directory_ = nullptr;
+Shot* WindowInspectorTest::agents_ = nullptr;
+Shot* WindowInspectorTest::logs_ = nullptr;
+
+// The inspector's own colours (its canvas builder's), in picture units.
+const Rgb kActiveTab{0.22 * 255, 0.47 * 255, 0.86 * 255};
+const Rgb kDarkTab{0.16 * 255, 0.17 * 255, 0.21 * 255};
+const Rgb kPanel{0.12 * 255, 0.13 * 255, 0.17 * 255};
+const Rgb kCell{0.18 * 255, 0.19 * 255, 0.24 * 255};
+const Rgb kText{0.93 * 255, 0.94 * 255, 0.96 * 255};
+
+TEST_F(WindowInspectorTest, TheAgentsTabShowsItsHeaderAndThePanelsOfTheMarkedComponents) {
+    const Picture& picture = agents_->picture;
+    // The header: the Agents tab lit, the Logs tab dark (beside their labels).
+    EXPECT_TRUE(Near(AtUnits(picture, 16.0, 14.0), kActiveTab));
+    EXPECT_TRUE(Near(AtUnits(picture, 145.0, 14.0), kDarkTab));
+    // The first panel starts under the header, at the list's left edge.
+    EXPECT_TRUE(Near(AtUnits(picture, 14.0, 64.0 + 8.0 + 30.0), kPanel));
+    // Panels, their method rows and their Run buttons fill the list.
+    const int panel = CountInBand(picture, 80.0, 900.0, kPanel, 6.0);
+    const int rows = CountInBand(picture, 80.0, 900.0, kCell, 6.0);
+    const int runs = CountInBand(picture, 80.0, 900.0, kActiveTab, 10.0);
+    const int pixels = picture.width * picture.height;
+    EXPECT_GT(panel, pixels / 50) << panel;
+    EXPECT_GT(rows, pixels / 20) << rows;
+    EXPECT_GT(runs, pixels / 50) << runs;
+    // The titles and names are written.
+    EXPECT_GT(CountInBand(picture, 80.0, 900.0, kText, 30.0), 2000);
+}
+
+TEST_F(WindowInspectorTest, TheLogsTabListsTheGamesLogLines) {
+    const Picture& picture = logs_->picture;
+    EXPECT_TRUE(Near(AtUnits(picture, 145.0, 14.0), kActiveTab));
+    EXPECT_TRUE(Near(AtUnits(picture, 16.0, 14.0), kDarkTab));
+    // Lines of text under the header, none in the panels' colours.
+    EXPECT_GT(CountInBand(picture, 70.0, 260.0, kText, 40.0), 800);
+    EXPECT_EQ(CountInBand(picture, 70.0, 260.0, kCell, 2.0), 0);
+    // The game's own lines as they happened.
+    EXPECT_NE(logs_->output.find("Load PrefabLevel of Level_01"), std::string::npos);
 }
 
 }  // namespace

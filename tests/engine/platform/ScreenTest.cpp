@@ -48,4 +48,14 @@ TEST_F(ScreenTest, BadValuesAreRefusedWithAWarning) {
     EXPECT_EQ(Screen::SafeArea(), Rect(0.0f, 0.0f, 946.0f, 2048.0f));
 }
 
+TEST_F(ScreenTest, TheRefreshRateIsTheDisplaysAndARateBelowOneIsRefused) {
+    EXPECT_EQ(Screen::RefreshRate(), 60);
+    Screen::SetRefreshRate(120);
+    EXPECT_EQ(Screen::RefreshRate(), 120);
+    Engine::LogCapture log;
+    Screen::SetRefreshRate(0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1U);
+    EXPECT_EQ(Screen::RefreshRate(), 120);
+}
+
 }  // namespace

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{SDLK_SPACE, Key::Space}, KeyCase{SDLK_LEFT, Key::LeftArrow},
                       KeyCase{SDLK_DOWN, Key::DownArrow}, KeyCase{SDLK_LSHIFT, Key::LeftShift},
                       KeyCase{SDLK_RCTRL, Key::RightControl}, KeyCase{SDLK_CAPSLOCK, Key::None},
-                      KeyCase{SDLK_F13, Key::None}));
+                      KeyCase{SDLK_BACKQUOTE, Key::BackQuote}, KeyCase{SDLK_F13, Key::None}));
 
 TEST(SdlKeyMapGamepad, FaceButtonsAreTheAttackKeysAndStartBackAreReturnEscape) {
     EXPECT_EQ(SdlKeyMap::FromGamepadButton(SDL_CONTROLLER_BUTTON_A), Key::Alpha1);
