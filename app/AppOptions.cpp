@@ -19,7 +19,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
     return "usage: fighter [--headless] [--levels N] [--seed S] [--data-dir D] [--content-dir C]\n"
            "               [--report FILE] [--bot] [--screenshot FILE] [--frame N]\n"
-           "               [--screenshot-info FILE]\n"
+           "               [--screenshot-info FILE] [--offline-hours H]\n"
            "  --headless      run without a window; a bot plays and reports each fight\n"
            "  --levels N      fights the headless bot plays (default 3)\n"
            "  --seed S        seed of the game's random source (default 1)\n"
@@ -70,6 +70,18 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
             if (!ok) {
                 std::fprintf(stderr, "fighter: %s expects a%s number, not '%s'\n", argument.c_str(),
                              argument == "--frame" ? " positive" : "", text->c_str());
+                return std::nullopt;
+            }
+        } else if (argument == "--offline-hours") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            if (!ParseNumber(*text, options.offlineHours) || !(options.offlineHours >= 0.0) ||
+                options.offlineHours > AppOptions::MaxOfflineHours) {
+                std::fprintf(stderr,
+                             "fighter: --offline-hours expects hours from 0 to %.0f, not '%s'\n",
+                             AppOptions::MaxOfflineHours, text->c_str());
                 return std::nullopt;
             }
         } else if (argument == "--data-dir" || argument == "--content-dir" ||

@@ -26,7 +26,13 @@ struct AppOptions {
     // Window mode: a JSON file beside the screenshot with the screen positions of the fighters'
     // bodies and of the widgets' rectangles at that frame.
     std::string screenshotInfo;
+    // Both modes: the last quit time is taken as this many hours ago (negative: as saved), so the
+    // launch meets the offline earnings.
+    double offlineHours = -1.0;
     bool help = false;
+
+    // The largest --offline-hours accepted (about a century).
+    static constexpr double MaxOfflineHours = 1.0e6;
 
     // A screenshot run: the fixed step and the bot, so frame N always shows the same picture.
     bool Capturing() const { return !screenshot.empty() || !screenshotInfo.empty(); }

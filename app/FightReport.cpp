@@ -95,6 +95,7 @@ void FightReport::BeginFight() {
 
 void FightReport::Poll() {
     loop_.Poll();
+    rewards_.Poll();
     const Game::GameManager* game = Game::GameManager::Instance();
     const bool running = game != nullptr && game->Running();
     if (running && !inFight_) {
@@ -142,7 +143,7 @@ std::string FightReport::LoopLine() const {
                   "%d interstitials, %d rewarded videos watched",
                   loop.homeScreens, loop.bonusRolls, WorldChanges(), BossFights(),
                   loop.interstitials, loop.rewardedVideos);
-    return line;
+    return line + rewards_.LoopPart();
 }
 
 std::string FightReport::Line(const Fight& fight) {
@@ -218,6 +219,7 @@ std::string FightReport::Json(double realSeconds) const {
     totals["bonusRolls"] = loop.bonusRolls;
     totals["interstitials"] = loop.interstitials;
     totals["rewardedVideos"] = loop.rewardedVideos;
+    rewards_.AddTo(totals);
     const double gameSeconds = Engine::Time::GameTime();
     totals["gameSeconds"] = gameSeconds;
     totals["realSeconds"] = realSeconds;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/LoopReport.h"
+#include "app/RewardReport.h"
 #include "engine/core/Event.h"
 #include "game/Game/FightEvents.h"
 
@@ -51,6 +52,7 @@ public:
     int WorldChanges() const;
     int BossFights() const;
     const LoopReport& Loop() const { return loop_; }
+    const RewardReport& Rewards() const { return rewards_; }
     // The summary line of the run.
     std::string Summary(double realSeconds) const;
     // The line on what the run did around its fights (screens, rolls, worlds, ads).
@@ -67,6 +69,7 @@ private:
 
     std::vector<Fight> fights_;
     LoopReport loop_;
+    RewardReport rewards_;
     Fight current_;
     bool inFight_ = false;
     double startTime_ = 0.0;

@@ -51,6 +51,7 @@ int RunHeadless(const AppOptions& options) {
     }
     std::printf("%s\n", report.Summary(realSeconds).c_str());
     std::printf("%s\n", report.LoopLine().c_str());
+    std::printf("%s\n", report.Rewards().BalanceLine().c_str());
     const bool written = report.WriteJson(options.report, realSeconds);
     std::printf("%llu frames, %d bot taps; resident memory %.1f MB (peak %.1f MB)\n",
                 static_cast<unsigned long long>(Engine::Time::FrameCount()), bot.Taps(),

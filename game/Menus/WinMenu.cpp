@@ -10,7 +10,9 @@
 #include "game/Game/GameManager.h"
 #include "game/Menus/KeysPanelController.h"
 #include "game/Menus/LevelBar.h"
+#include "game/Menus/MenuLists/MenuList.h"
 #include "zandortools/EasyReviews/EasyReview.h"
+#include "zandortools/Menus/MenuManager.h"
 #include "zandortools/PivraManager/Ads.h"
 #include "zandortools/RewardMultiplier/RewardMultiplier.h"
 
@@ -104,6 +106,9 @@ void WinMenu::Next() {
         return;
     }
     leaving_ = true;
+    if (ShowBossReward()) {
+        return;
+    }
     if (PlayerLevel() < firstLevelBeforeInter) {
         InterEnd();
         return;
@@ -114,6 +119,20 @@ void WinMenu::Next() {
             screen->InterEnd();
         }
     });
+}
+
+bool WinMenu::ShowBossReward() {
+    const Game::GameManager* game = Game::GameManager::Instance();
+    auto* manager = ZandorTools::Menus::MenuManager::Instance();
+    MenuList* screens = manager != nullptr ? manager->MenuList<MenuList>() : nullptr;
+    BossReward* reward = screens != nullptr ? screens->BossReward() : nullptr;
+    if (game == nullptr || !game->LastVictoryWasBoss() || reward == nullptr) {
+        return false;
+    }
+    // The boss reward leads on through its own interstitial.
+    reward->Show();
+    Hide();
+    return true;
 }
 
 void WinMenu::InterEnd() {

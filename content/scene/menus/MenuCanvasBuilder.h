@@ -13,6 +13,9 @@ class SceneObject;
 class Template;
 class Transform;
 }  // namespace Engine
+namespace Game {
+class SkinData;
+}
 namespace ZandorTools::AudioManager {
 class AudioData;
 }
@@ -59,6 +62,8 @@ public:
         // Holds the transitions and animation assets; must outlive the canvas. Default null:
         // the running application's registry.
         Engine::AssetRegistry* assets = nullptr;
+        // The skin catalogue the gift and the chest room offer from. Default null: no skins.
+        const Game::SkinData* skins = nullptr;
     };
 
     // The buttons a player (or the headless bot, through MenuTapPoint) taps to move through the
@@ -74,12 +79,8 @@ public:
         Engine::Ref<Engine::Button> retryButton;
         // GameUI: the round restart button, replays the level (hidden until the flow shows it).
         Engine::Ref<Engine::Button> restartButton;
-        // The placeholder screens' close buttons, not connected yet.
+        // The placeholder shop's close button, not connected yet.
         Engine::Ref<Engine::Button> shopClose;
-        Engine::Ref<Engine::Button> chestRoomClose;
-        Engine::Ref<Engine::Button> giftClose;
-        Engine::Ref<Engine::Button> bossRewardClose;
-        Engine::Ref<Engine::Button> offlineEarningsClose;
     };
 
     struct Result {
@@ -88,6 +89,8 @@ public:
         Engine::Ref<ZandorTools::Menus::MenuManager> manager;
         // A copy of the record the manager owns (its references point at the same screens).
         Menus::MenuList screens;
+        // The chest room's root (the chest room manager's `chestroom`).
+        Engine::Ref<Engine::SceneObject> chestroomRoot;
         // The one screen MenuList does not list.
         Engine::Ref<Menus::MenuShop> menuShop;
         KeyButtons buttons;
