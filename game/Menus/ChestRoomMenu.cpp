@@ -68,6 +68,15 @@ void ChestRoomMenu::Bind() {
         return;
     }
     bound_ = true;
+    // The room is drawn on the interface: its coins fly to the balance display's icon.
+    ChestroomPanelController::coinTarget = [] {
+        auto* menus = ZandorTools::Menus::MenuManager::Instance();
+        const MenuList* screens = menus != nullptr ? menus->MenuList<MenuList>() : nullptr;
+        const Currency* balance = screens != nullptr ? screens->Currency() : nullptr;
+        const Engine::SceneObject* icon =
+            balance != nullptr ? balance->currencyIconTranform.Get() : nullptr;
+        return icon != nullptr ? icon->GetTransform().Position() : glm::vec3(0.0f);
+    };
     if (!chestroomPanel) {
         chestroomPanel =
             manager->chestroom

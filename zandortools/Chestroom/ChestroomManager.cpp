@@ -39,8 +39,13 @@ SharedState& Shared() {
     return state;
 }
 
-ChestroomPanelController* Panel() {
+// The panel registers when it is first activated; before the first visit it may still sleep
+// under the room's inactive root.
+ChestroomPanelController* Panel(const ChestroomManager& manager) {
     ChestroomPanelController* panel = ChestroomPanelController::Instance();
+    if (panel == nullptr && manager.chestroom) {
+        panel = manager.chestroom->GetComponentInChildren<ChestroomPanelController>(true);
+    }
     if (panel == nullptr) {
         Engine::Log::Warning("ChestroomManager: no chest room panel in the scene");
     }
@@ -123,7 +128,7 @@ bool ChestroomManager::OpenChestroomIfAvailable(ZandorTools::Chestroom::Difficul
                              " keys cannot open; the keys are kept");
         return false;
     }
-    ChestroomPanelController* panel = Panel();
+    ChestroomPanelController* panel = Panel(*this);
     if (panel == nullptr) {
         return false;
     }
@@ -216,7 +221,7 @@ void ChestroomManager::RewardedVideoHasBeenWatched() {
         Engine::Log::Warning("ChestroomManager: a more-keys video ended after the visit; no keys");
         return;
     }
-    if (ChestroomPanelController* panel = Panel(); panel != nullptr) {
+    if (ChestroomPanelController* panel = Panel(*this); panel != nullptr) {
         panel->RewardedVideoHasBeenWatched();
     }
 }
@@ -225,7 +230,7 @@ void ChestroomManager::RewardedVideoHasBeenCanceled() {
     if (!open_) {
         return;
     }
-    if (ChestroomPanelController* panel = Panel(); panel != nullptr) {
+    if (ChestroomPanelController* panel = Panel(*this); panel != nullptr) {
         panel->Hide();
     }
 }
