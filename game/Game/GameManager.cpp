@@ -239,12 +239,9 @@ Engine::Routine GameManager::Splash() {
         screens != nullptr && screens->SplashScreen() != nullptr) {
         screens->SplashScreen()->Hide();
     }
-    // A quit time in the future (a clock set back) counts as no time away, and so does none at
-    // all (a first launch, or a time that could not be read).
+    // A quit time in the future (a clock set back) counts as no time away.
     hoursOut_ =
-        save.appClosedTime > 0.0
-            ? static_cast<float>(std::max(0.0, SecondsSinceYearOne() - save.appClosedTime) / 3600.0)
-            : 0.0f;
+        static_cast<float>(std::max(0.0, SecondsSinceYearOne() - save.appClosedTime) / 3600.0);
     Menus::OfflineEarningsMenu* offline = offlineEarningsMenu_.Get();
     if (OfflineEarningsDue() && offline != nullptr) {
         // The screen offers a video: the ads start now rather than with the level.
@@ -270,7 +267,9 @@ bool GameManager::GiftDueAt(int savedLevel) {
 }
 
 bool GameManager::OfflineEarningsDue() const {
-    return save.level >= 1 && hoursOut_ >= OfflineEarningsMinHours;
+    // A save that never recorded a quit (the game was stopped before it could, or the time could
+    // not be read) earns nothing: its hours away would count from year one.
+    return save.level >= 1 && save.appClosedTime > 0.0 && hoursOut_ >= OfflineEarningsMinHours;
 }
 
 void GameManager::OfflineEarningsDone() {

@@ -87,7 +87,8 @@ public:
 
     // A gift comes after a victory that brings the saved level to 1 or to one ending in 5.
     static bool GiftDueAt(int savedLevel);
-    // The launch shows the offline earnings: from saved level 1 on, after 15 minutes away.
+    // The launch shows the offline earnings: from saved level 1 on, after 15 minutes away since a
+    // recorded quit.
     bool OfflineEarningsDue() const;
     // The last victory was on a boss level (its victory screen leads to the boss reward).
     bool LastVictoryWasBoss() const { return lastVictoryWasBoss_; }

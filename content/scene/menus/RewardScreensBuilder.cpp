@@ -190,7 +190,7 @@ void BuildStyleOffer(Engine::SceneObject& root) {
     Engine::Image& colour =
         MenuWidgets::CreateImage("ColorBG", parent, "panel", MenuPalette::PanelLight, true);
     MenuWidgets::Stretch(*colour.GetRectTransform());
-    Engine::Image& icon = Picture("Icon", parent, "icon_fist", MenuPalette::Text);
+    Engine::Image& icon = Picture("Icon", parent, "icon_star", MenuPalette::Text);
     FromTop(*icon.GetRectTransform(), 24.0f, {170.0f, 170.0f});
     Engine::Text& name = Label("StyleName", parent, "", 46.0f);
     FromTop(*name.GetRectTransform(), 200.0f, {OfferSize.x - 20.0f, 64.0f});
@@ -417,7 +417,7 @@ Menus::GiftMenu& RewardScreensBuilder::BuildGift(Engine::Transform& canvas,
     Engine::Image& colour = MenuWidgets::CreateImage("ColorBG", styles.GetTransform(), "panel",
                                                      MenuPalette::PanelLight);
     MenuWidgets::Stretch(*colour.GetRectTransform());
-    Engine::Image& icon = Picture("Icon", colour.GetTransform(), "icon_fist", MenuPalette::Text);
+    Engine::Image& icon = Picture("Icon", colour.GetTransform(), "icon_star", MenuPalette::Text);
     FromTop(*icon.GetRectTransform(), 40.0f, {280.0f, 280.0f});
     Engine::Text& styleName = Label("StyleName", colour.GetTransform(), "", 60.0f);
     MenuWidgets::Place(*styleName.GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f},

@@ -97,6 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--report"}, "a report without a file name"},
                       BadCommandLine{{"--report", ""}, "an empty report file name"},
                       BadCommandLine{{"--data-dir", ""}, "an empty data folder"},
+                      BadCommandLine{{"--offline-hours"}, "offline hours without a value"},
+                      BadCommandLine{{"--offline-hours", "-1"}, "negative offline hours"},
+                      BadCommandLine{{"--offline-hours", "nan"},
+                                     "offline hours that are no number"},
+                      BadCommandLine{{"--offline-hours", "2h"}, "offline hours with junk"},
+                      BadCommandLine{{"--offline-hours", "1e9"}, "offline hours past a century"},
                       BadCommandLine{{"--fullscreen"}, "an unknown option"}));
+
+TEST(AppOptionsTest, OfflineHoursTakeFractionsAndDefaultToTheSavedQuitTime) {
+    EXPECT_LT(Parse({})->offlineHours, 0.0);
+    EXPECT_DOUBLE_EQ(Parse({"--offline-hours", "2.5"})->offlineHours, 2.5);
+    EXPECT_DOUBLE_EQ(Parse({"--offline-hours", "0"})->offlineHours, 0.0);
+}
 
 }  // namespace
