@@ -77,8 +77,13 @@ void Freecoins::OnCurrencyAnimComplete() {
     } else {
         Engine::Log::Warning("Freecoins: no game flow; the coins are not credited");
     }
-    if (MenuList* screens = Screens(); screens != nullptr && screens->BossReward() != nullptr) {
-        screens->BossReward()->ShowContinueBtn();
+    // The screen the offer sits in, else the game's boss reward screen.
+    BossReward* screen = Owner().GetComponentInParent<BossReward>();
+    if (MenuList* screens = Screens(); screen == nullptr && screens != nullptr) {
+        screen = screens->BossReward();
+    }
+    if (screen != nullptr) {
+        screen->ShowContinueBtn();
     }
 }
 
