@@ -92,10 +92,7 @@ Engine::Button* GameButtons::OverlayButton() {
     return choice.First();
 }
 
-namespace {
-
-// The button a screen part carries on its own object, or beneath it.
-Engine::Button* ButtonOn(const Engine::SceneObject* object) {
+Engine::Button* GameButtons::ButtonOn(const Engine::SceneObject* object) {
     if (object == nullptr) {
         return nullptr;
     }
@@ -104,6 +101,8 @@ Engine::Button* ButtonOn(const Engine::SceneObject* object) {
     }
     return object->GetComponentInChildren<Engine::Button>(false);
 }
+
+namespace {
 
 bool Active(const Engine::SceneObject* object) {
     return object != nullptr && object->ActiveInHierarchy();
@@ -117,13 +116,13 @@ void GameButtons::AddRewardPanel(const ZandorTools::RewardMultiplier::RewardMult
         return;
     }
     if (Active(panel->continue_bt.Get())) {
-        choices.Add(ButtonOn(panel->continue_bt.Get()));
+        choices.Add(GameButtons::ButtonOn(panel->continue_bt.Get()));
         return;
     }
     if (const auto* needle = panel->rvMultliplier.Get(); needle != nullptr) {
-        choices.Add(ButtonOn(needle->nothanksButton.Get()));
+        choices.Add(GameButtons::ButtonOn(needle->nothanksButton.Get()));
         if (ZandorTools::PivraManager::Ads::RewardedVideoAvailable()) {
-            choices.Add(ButtonOn(needle->rvButton.Get()));
+            choices.Add(GameButtons::ButtonOn(needle->rvButton.Get()));
         }
     }
 }
@@ -146,7 +145,7 @@ void AddStartScreen(const Menus::StartMenu& start, GameButtons::Choices& choices
     }
     if (Active(start.styleSelection.Get()) && start.styleSelector) {
         for (const Engine::Ref<Menus::StyleButton>& style : start.styleSelector->styleButtons) {
-            choices.Add(style ? ButtonOn(&style->Owner()) : nullptr);
+            choices.Add(style ? GameButtons::ButtonOn(&style->Owner()) : nullptr);
         }
         return;
     }

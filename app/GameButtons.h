@@ -6,6 +6,9 @@
 // Complete: callers pass buttons where the operations take any selectable.
 #include "engine/ui/Button.h"
 
+namespace Engine {
+class SceneObject;
+}
 namespace Game {
 class AttackButton;
 }
@@ -62,6 +65,9 @@ public:
     // The attack button's own button when it can be tapped now, else null.
     static Engine::Button* TappableAttack(int index);
 
+    // The button a screen part carries on its own object, or beneath it (active ones); null
+    // without one.
+    static Engine::Button* ButtonOn(const Engine::SceneObject* object);
     // Active in the hierarchy and interactable (a button, a toggle).
     static bool Usable(const Engine::Selectable* button);
     // The centre of the button's rectangle, screen pixels (origin bottom-left). False for a

@@ -25,16 +25,6 @@ bool Active(const Engine::SceneObject* object) {
     return object != nullptr && object->ActiveInHierarchy();
 }
 
-Engine::Button* ButtonOn(const Engine::SceneObject* object) {
-    if (object == nullptr) {
-        return nullptr;
-    }
-    if (auto* button = object->GetComponent<Engine::Button>(); button != nullptr) {
-        return button;
-    }
-    return object->GetComponentInChildren<Engine::Button>(false);
-}
-
 void AddGift(const Menus::GiftMenu& gift, GameButtons::Choices& choices) {
     if (Active(gift.continueBtn ? &gift.continueBtn->Owner() : nullptr)) {
         choices.Add(gift.continueBtn.Get());
@@ -71,11 +61,11 @@ void AddBossReward(const Menus::BossReward& boss, GameButtons::Choices& choices)
         }
     }
     if (Active(boss.moneyRVBtn.Get()) && ZandorTools::PivraManager::Ads::RewardedVideoAvailable()) {
-        choices.Add(ButtonOn(boss.moneyRVBtn.Get()));
+        choices.Add(GameButtons::ButtonOn(boss.moneyRVBtn.Get()));
     }
     // Once a prize is taken the player moves on (or first watches the video).
     if (taken && Active(boss.continueBtn.Get())) {
-        choices.Add(ButtonOn(boss.continueBtn.Get()));
+        choices.Add(GameButtons::ButtonOn(boss.continueBtn.Get()));
     }
 }
 
@@ -85,11 +75,11 @@ void AddChestRoom(const Menus::ChestRoomMenu& room, GameButtons::Choices& choice
         return;
     }
     if (Active(panel->closeButton.Get())) {
-        choices.Add(ButtonOn(panel->closeButton.Get()));
+        choices.Add(GameButtons::ButtonOn(panel->closeButton.Get()));
         return;
     }
     if (Active(panel->noThanksButton.Get())) {
-        choices.Add(ButtonOn(panel->noThanksButton.Get()));
+        choices.Add(GameButtons::ButtonOn(panel->noThanksButton.Get()));
         choices.Add(panel->getMoreKeysButton.Get());
         return;
     }
