@@ -34,6 +34,8 @@ std::string UsageText() {
            "  --record FILE        write a replay of the run to FILE when it ends (default: none)\n"
            "  --replay FILE        play back a replay headless and check it plays the same\n"
            "  --window             with --replay: play it back in the window (default: headless)\n"
+           "  --offline-hours H    take the last quit time as H hours ago, so the launch meets\n"
+           "                       the offline earnings (default: the saved quit time)\n"
            "  --bot                window mode: the bot plays (keys and the mouse still work)\n"
            "                       (default: off)\n"
            "  --screenshot FILE    window mode: write a PNG of frame N (see --frame) to FILE,\n"
@@ -95,6 +97,18 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
             if (!ok) {
                 std::fprintf(stderr, "fighter: %s expects a%s number, not '%s'\n", argument.c_str(),
                              argument == "--frame" ? " positive" : "", text->c_str());
+                return std::nullopt;
+            }
+        } else if (argument == "--offline-hours") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            if (!ParseNumber(*text, options.offlineHours) || !(options.offlineHours >= 0.0) ||
+                options.offlineHours > AppOptions::MaxOfflineHours) {
+                std::fprintf(stderr,
+                             "fighter: --offline-hours expects hours from 0 to %.0f, not '%s'\n",
+                             AppOptions::MaxOfflineHours, text->c_str());
                 return std::nullopt;
             }
         } else if (argument == "--data-dir" || argument == "--content-dir" ||

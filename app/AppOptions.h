@@ -29,6 +29,9 @@ struct AppOptions {
     // Window mode: "agents" or "logs" opens the debug inspector on that tab a few frames before
     // the last frame (at the start when the run has no last frame). Empty: it stays closed.
     std::string inspector;
+    // Both modes: the last quit time is taken as this many hours ago (negative: as saved), so the
+    // launch meets the offline earnings.
+    double offlineHours = -1.0;
     bool help = false;
     // Information log lines on the terminal too (they always go to the data directory's log).
     bool verbose = false;
@@ -38,6 +41,9 @@ struct AppOptions {
     std::string replay;
     // With `replay`: play it back in the window.
     bool window = false;
+
+    // The largest --offline-hours accepted (about a century).
+    static constexpr double MaxOfflineHours = 1.0e6;
 
     // A screenshot run: the fixed step and the bot, so frame N always shows the same picture.
     bool Capturing() const { return !screenshot.empty() || !screenshotInfo.empty(); }

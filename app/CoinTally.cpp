@@ -20,6 +20,7 @@ void CoinTally::Poll() {
     }
     game_ = game;
     balance_ = game->PlayerCurrency();
+    opening_ = balance_;
     token_ = game->OnCurrencyChanged.AddListener(
         [this](int balance, int change) { OnChanged(balance, change); });
 }

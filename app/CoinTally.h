@@ -28,6 +28,8 @@ public:
     long long Spent() const { return spent_; }
     // The balance after the last change seen (the opening balance before any).
     int Balance() const { return balance_; }
+    // The balance when counting started.
+    int Opening() const { return opening_; }
 
 private:
     void OnChanged(int balance, int change);
@@ -37,6 +39,7 @@ private:
     long long earned_ = 0;
     long long spent_ = 0;
     int balance_ = 0;
+    int opening_ = 0;
 };
 
 }  // namespace App

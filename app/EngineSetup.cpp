@@ -1,6 +1,7 @@
 #include "app/EngineSetup.h"
 
 #include "engine/storage/DataDirectory.h"
+#include "game/Game/GameManager.h"
 #include "zandortools/Core/Startup/ContentDirectory.h"
 #include "zandortools/Core/Startup/StartupScans.h"
 
@@ -20,6 +21,9 @@ std::unique_ptr<Engine::Application> StartEngine(const AppOptions& options,
     auto app = std::make_unique<Engine::Application>(std::move(settings));
     ZandorTools::Core::Startup::InstallStartupScans();
     app->Boot();
+    if (options.offlineHours >= 0.0) {
+        Game::GameManager::quitHoursAgo = static_cast<float>(options.offlineHours);
+    }
     return app;
 }
 

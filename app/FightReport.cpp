@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Console.h"
-#include "engine/core/Log.h"
 #include "app/ShopReport.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/Game/FightInput.h"
@@ -148,7 +148,11 @@ std::string FightReport::LoopLine() const {
                   loop.homeScreens, loop.bonusRolls, WorldChanges(), BossFights(),
                   loop.interstitials, loop.rewardedVideos, loop.coinsEarned, loop.coinsSpent,
                   loop.balance);
-    return std::string(line) + ShopLoopText(loop);
+    return std::string(line) + ShopLoopText(loop) + RewardReport::LoopPart();
+}
+
+std::string FightReport::BalanceLine() const {
+    return RewardReport::BalanceLine(loop_.Totals());
 }
 
 std::string FightReport::Line(const Fight& fight) {
@@ -229,6 +233,7 @@ std::string FightReport::Json(double realSeconds) const {
     totals["coinsSpent"] = loop.coinsSpent;
     totals["balance"] = loop.balance;
     AddShopTotals(loop, totals);
+    RewardReport::AddTo(loop, totals);
     const double gameSeconds = Engine::Time::GameTime();
     totals["gameSeconds"] = gameSeconds;
     totals["realSeconds"] = realSeconds;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/LoopReport.h"
+#include "app/RewardReport.h"
 #include "engine/core/Event.h"
 #include "game/Game/FightEvents.h"
 
@@ -52,6 +53,8 @@ public:
     int WorldChanges() const;
     int BossFights() const;
     const LoopReport& Loop() const { return loop_; }
+    // The balance line of the run: start, earned by source, spent, end.
+    std::string BalanceLine() const;
     // The summary line of the run.
     std::string Summary(double realSeconds) const;
     // The line on what the run did around its fights (screens, rolls, worlds, ads).

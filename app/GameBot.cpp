@@ -16,7 +16,7 @@ GameBot::GameBot(uint64_t seed) : random_(seed) {}
 
 bool GameBot::TapMenus() {
     // What covers the game first: nothing below it answers until it is closed.
-    Engine::Button* target = GameButtons::OverlayButton();
+    Engine::Selectable* target = GameButtons::OverlayButton();
     if (target == nullptr && GameButtons::OverlayShowing()) {
         menuWait_ = 0.0f;
         return true;  // an ad counting down: the player watches it

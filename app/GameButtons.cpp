@@ -1,5 +1,6 @@
 #include "app/GameButtons.h"
 
+#include "app/RewardScreenChoices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/pivra/AdvertisementManager.h"
 #include "engine/platform/pivra/CrossPromotion.h"
@@ -35,7 +36,7 @@ bool Shown(const ZandorTools::Menus::Menu* menu) {
 
 }  // namespace
 
-void GameButtons::Choices::Add(Engine::Button* button) {
+void GameButtons::Choices::Add(Engine::Selectable* button) {
     if (count < Capacity && Usable(button)) {
         buttons[static_cast<size_t>(count++)] = button;
     }
@@ -49,10 +50,25 @@ bool GameButtons::OverlayShowing() {
            promotion.IsGdprShowing() || (review != nullptr && review->IsLaunching());
 }
 
+namespace {
+
+// The overlays' ways out are buttons; Choices keeps any selectable.
+struct OverlayChoice {
+    Engine::Button* button = nullptr;
+    void Add(Engine::Button* candidate) {
+        if (button == nullptr && GameButtons::Usable(candidate)) {
+            button = candidate;
+        }
+    }
+    Engine::Button* First() const { return button; }
+};
+
+}  // namespace
+
 Engine::Button* GameButtons::OverlayButton() {
     const auto& ads = Engine::Pivra::AdvertisementManager::Instance();
     const auto& promotion = Engine::Pivra::CrossPromotion::Instance();
-    Choices choice;
+    OverlayChoice choice;
     if (ads.IsAdShowing()) {
         // A player who watches an ad waits for its countdown: a rewarded video closed before
         // its end pays nothing.
@@ -76,10 +92,7 @@ Engine::Button* GameButtons::OverlayButton() {
     return choice.First();
 }
 
-namespace {
-
-// The button a screen part carries on its own object, or beneath it.
-Engine::Button* ButtonOn(const Engine::SceneObject* object) {
+Engine::Button* GameButtons::ButtonOn(const Engine::SceneObject* object) {
     if (object == nullptr) {
         return nullptr;
     }
@@ -89,26 +102,32 @@ Engine::Button* ButtonOn(const Engine::SceneObject* object) {
     return object->GetComponentInChildren<Engine::Button>(false);
 }
 
+namespace {
+
 bool Active(const Engine::SceneObject* object) {
     return object != nullptr && object->ActiveInHierarchy();
 }
 
-void AddRewardPanel(const Menus::WinMenu& win, GameButtons::Choices& choices) {
-    const auto* panel = win.moneyMultiplierUI.Get();
+}  // namespace
+
+void GameButtons::AddRewardPanel(const ZandorTools::RewardMultiplier::RewardMultiplier* panel,
+                                 Choices& choices) {
     if (panel == nullptr) {
         return;
     }
     if (Active(panel->continue_bt.Get())) {
-        choices.Add(ButtonOn(panel->continue_bt.Get()));
+        choices.Add(GameButtons::ButtonOn(panel->continue_bt.Get()));
         return;
     }
     if (const auto* needle = panel->rvMultliplier.Get(); needle != nullptr) {
-        choices.Add(ButtonOn(needle->nothanksButton.Get()));
+        choices.Add(GameButtons::ButtonOn(needle->nothanksButton.Get()));
         if (ZandorTools::PivraManager::Ads::RewardedVideoAvailable()) {
-            choices.Add(ButtonOn(needle->rvButton.Get()));
+            choices.Add(GameButtons::ButtonOn(needle->rvButton.Get()));
         }
     }
 }
+
+namespace {
 
 void AddStartScreen(const Menus::StartMenu& start, GameButtons::Choices& choices) {
     if (Active(start.popupStyle.Get())) {
@@ -126,7 +145,7 @@ void AddStartScreen(const Menus::StartMenu& start, GameButtons::Choices& choices
     }
     if (Active(start.styleSelection.Get()) && start.styleSelector) {
         for (const Engine::Ref<Menus::StyleButton>& style : start.styleSelector->styleButtons) {
-            choices.Add(style ? ButtonOn(&style->Owner()) : nullptr);
+            choices.Add(style ? GameButtons::ButtonOn(&style->Owner()) : nullptr);
         }
         return;
     }
@@ -144,8 +163,11 @@ GameButtons::Choices GameButtons::ShownScreenChoices() {
         return choices;
     }
     // The later screens of a level first: a victory screen may open over the fight's.
+    if (RewardScreenChoices::Add(*screens, choices)) {
+        return choices;
+    }
     if (Shown(screens->WinMenu())) {
-        AddRewardPanel(*screens->WinMenu(), choices);
+        AddRewardPanel(screens->WinMenu()->moneyMultiplierUI.Get(), choices);
     } else if (Shown(screens->LooseMenu())) {
         choices.Add(screens->LooseMenu()->retryBtn.Get());
         choices.Add(screens->LooseMenu()->reviveBtn.Get());
@@ -157,7 +179,7 @@ GameButtons::Choices GameButtons::ShownScreenChoices() {
     return choices;
 }
 
-Engine::Button* GameButtons::ShownScreenKeyButton() {
+Engine::Selectable* GameButtons::ShownScreenKeyButton() {
     return ShownScreenChoices().First();
 }
 
@@ -179,11 +201,11 @@ Engine::Button* GameButtons::TappableAttack(int index) {
     return Usable(button) ? button : nullptr;
 }
 
-bool GameButtons::Usable(const Engine::Button* button) {
+bool GameButtons::Usable(const Engine::Selectable* button) {
     return button != nullptr && button->Owner().ActiveInHierarchy() && button->IsInteractable();
 }
 
-bool GameButtons::Centre(const Engine::Button& button, glm::vec2& centre) {
+bool GameButtons::Centre(const Engine::Selectable& button, glm::vec2& centre) {
     const Engine::RectTransform* rect = button.GetRectTransform();
     if (rect == nullptr) {
         return false;
@@ -192,7 +214,7 @@ bool GameButtons::Centre(const Engine::Button& button, glm::vec2& centre) {
     return true;
 }
 
-bool GameButtons::Tap(Engine::Button* button, int pointerId) {
+bool GameButtons::Tap(Engine::Selectable* button, int pointerId) {
     glm::vec2 centre;
     if (!Usable(button) || !Centre(*button, centre)) {
         return false;

@@ -101,6 +101,7 @@ int RunHeadless(const AppOptions& options, RunTape* tape) {
     }
     Console::Line(report.Summary(realSeconds));
     Console::Line(report.LoopLine());
+    Console::Line(report.BalanceLine());
     const bool written = report.WriteJson(options.report, realSeconds);
     char stats[160];
     std::snprintf(

@@ -67,6 +67,7 @@ LoopReport::Counts LoopReport::Totals() const {
     counts.coinsEarned = coins_.Earned();
     counts.coinsSpent = coins_.Spent();
     counts.balance = coins_.Balance();
+    counts.openingBalance = coins_.Opening();
     AddShopCounts(counts);
     return counts;
 }

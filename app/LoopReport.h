@@ -21,6 +21,7 @@ public:
         long long coinsEarned = 0;
         long long coinsSpent = 0;
         int balance = 0;
+        int openingBalance = 0;
         // The shop: times opened, items bought with coins and with videos.
         int shopVisits = 0;
         int coinUnlocks = 0;

@@ -1,5 +1,6 @@
 #include "content/scene/GameSceneBuilder.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
@@ -115,11 +116,21 @@ void BuildManagers(const GameContent& content, const MenuCanvasBuilder::Result& 
         game.victoryAudio = audio->FindAudioData("Victory");
         game.defeatAudio = audio->FindAudioData("Defeat");
     }
+    // The boss reward sells every style a new player does not start with.
+    if (Menus::BossReward* reward = menus.screens.BossReward(); reward != nullptr) {
+        for (const Game::FightingStyle* style : content.fight.allFightingStyles) {
+            if (std::find(content.fight.defaultFightingStyles.begin(),
+                          content.fight.defaultFightingStyles.end(),
+                          style) == content.fight.defaultFightingStyles.end()) {
+                reward->purchasableStyles.push_back(style);
+            }
+        }
+    }
     auto& input = object.AddComponent<Game::FightInput>();
     input.AttackButtonPrefab = menus.attackButtonTemplate;
     input.EmptyButtonPrefab = menus.emptyButtonTemplate;
     input.skinData = content.parts.skins;
-    object.AddComponent<ZandorTools::Chestroom::ChestroomManager>();
+    object.AddComponent<ZandorTools::Chestroom::ChestroomManager>().chestroom = menus.chestroomRoot;
     object.AddComponent<ZandorTools::Chestroom::ChestRoomTest>();
     object.AddComponent<Game::InputManager>();
     object.SetActive(true);
@@ -165,6 +176,7 @@ void GameSceneBuilder::Build(const GameContent& content) {
     // The screens before the managers: the game flow and the fight input read the menu list
     // when they start.
     MenuCanvasBuilder::Definition menus;
+    menus.skins = content.parts.skins;
     if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
         menus.enterFightSound = audio->FindAudioData("Fight_Start");
     }

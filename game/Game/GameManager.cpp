@@ -22,8 +22,10 @@
 #include "game/Menus/ChestRoomMenu.h"
 #include "game/Menus/Currency.h"
 #include "game/Menus/GameUI.h"
+#include "game/Menus/GiftMenu.h"
 #include "game/Menus/LooseMenu.h"
 #include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/OfflineEarningsMenu.h"
 #include "game/Menus/SettingsMenu.h"
 #include "game/Menus/ShopMenu.h"
 #include "game/Menus/SplashScreen.h"
@@ -56,6 +58,11 @@ double SecondsSinceYearOne() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return SecondsFromYearOneToUnixEpoch + std::chrono::duration<double>(now).count();
 }
+
+const bool quitHoursResetRegistered = [] {
+    Engine::Application::RegisterStaticReset([] { GameManager::quitHoursAgo = -1.0f; });
+    return true;
+}();
 
 Menus::MenuList* Screens() {
     auto* manager = ZandorTools::Menus::MenuManager::Instance();
@@ -161,6 +168,8 @@ void GameManager::Start() {
     if (screens != nullptr) {
         gameUI_ = screens->gameUI;
         chestRoomMenu_ = screens->chestRoomMenu;
+        giftMenu_ = screens->giftMenu;
+        offlineEarningsMenu_ = screens->offlineEarningsMenu;
         winMenu_ = screens->winMenu;
         looseMenu_ = screens->looseMenu;
         startMenu_ = screens->startMenu;
@@ -209,6 +218,11 @@ void GameManager::Start() {
         Engine::Log::Warning("GameManager: the saved quit time is not a time; taken as never");
         save.appClosedTime = 0.0;
     }
+    (void)quitHoursResetRegistered;
+    if (quitHoursAgo >= 0.0f) {
+        save.appClosedTime =
+            std::max(0.0, SecondsSinceYearOne() - static_cast<double>(quitHoursAgo) * 3600.0);
+    }
 
     if (Menus::ShopMenu* shopMenu = shop_.Get(); shopMenu != nullptr) {
         shopMenu->InitShopController();
@@ -245,8 +259,38 @@ Engine::Routine GameManager::Splash() {
     // A quit time in the future (a clock set back) counts as no time away.
     hoursOut_ =
         static_cast<float>(std::max(0.0, SecondsSinceYearOne() - save.appClosedTime) / 3600.0);
-    RunLevelLoad();
+    Menus::OfflineEarningsMenu* offline = offlineEarningsMenu_.Get();
+    if (OfflineEarningsDue() && offline != nullptr) {
+        // The screen offers a video: the ads start now rather than with the level.
+        if (!adReady) {
+            if (auto* ads = ZandorTools::PivraManager::Advertisement::Instance(); ads != nullptr) {
+                ads->Initialize();
+            }
+            adReady = true;
+        }
+        if (Menus::MenuList* screens = Screens();
+            screens != nullptr && screens->BlackScreen() != nullptr) {
+            screens->BlackScreen()->Hide();
+        }
+        offline->Show();
+    } else {
+        RunLevelLoad();
+    }
     Engine::Pivra::CrossPromotion::Instance().ShowInterstitial();
+}
+
+bool GameManager::GiftDueAt(int savedLevel) {
+    return savedLevel == 1 || (savedLevel > 0 && savedLevel % 10 == 5);
+}
+
+bool GameManager::OfflineEarningsDue() const {
+    // A save that never recorded a quit (the game was stopped before it could, or the time could
+    // not be read) earns nothing: its hours away would count from year one.
+    return save.level >= 1 && save.appClosedTime > 0.0 && hoursOut_ >= OfflineEarningsMinHours;
+}
+
+void GameManager::OfflineEarningsDone() {
+    RunLevelLoad();
 }
 
 void GameManager::Init() {
@@ -321,6 +365,7 @@ void GameManager::EndGame(bool _victory, bool _instant) {
     }
     if (_victory) {
         const FightInput* input = FightInput::Instance();
+        lastVictoryWasBoss_ = input != nullptr && input->config != nullptr && input->config->boss;
         const Fighter* enemy = input != nullptr ? input->enemyFighter.Get() : nullptr;
         if (enemy != nullptr && enemy->HasKey()) {
             if (auto* chestroom = ZandorTools::Chestroom::ChestroomManager::Instance();
@@ -358,11 +403,27 @@ Engine::Routine GameManager::EndOfFight(bool victory, float delay) {
     }
     ZandorTools::Chronos::Chronos::DOTimescale(1.0f, 1.0f, Engine::Ease::InOutQuad);
     if (victory) {
-        if (Menus::WinMenu* menu = winMenu_.Get(); menu != nullptr) {
-            menu->Show();
-        }
+        ShowVictoryScreens();
     } else {
         NextLevel();
+    }
+}
+
+void GameManager::ShowVictoryScreens() {
+    if (!lastVictoryWasBoss_) {
+        if (Menus::GiftMenu* gift = giftMenu_.Get();
+            gift != nullptr && GiftDueAt(save.level) && gift->HasGift()) {
+            gift->Show();
+            return;
+        }
+        // An opened room shows the victory screen when the visit ends.
+        if (Menus::ChestRoomMenu* room = chestRoomMenu_.Get();
+            room != nullptr && room->OpenChestroomIfAvailable()) {
+            return;
+        }
+    }
+    if (Menus::WinMenu* menu = winMenu_.Get(); menu != nullptr) {
+        menu->Show();
     }
 }
 

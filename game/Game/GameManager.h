@@ -16,6 +16,8 @@ namespace Menus {
 class ChestRoomMenu;
 class Currency;
 class GameUI;
+class GiftMenu;
+class OfflineEarningsMenu;
 class LooseMenu;
 class SettingsMenu;
 class ShopMenu;
@@ -49,6 +51,12 @@ public:
     static constexpr float SplashSeconds = 2.0f;
     static constexpr float EndOfFightSeconds = 3.0f;
     static constexpr float HapticPauseSeconds = 0.3f;
+    // Time away that earns offline coins at launch (from the second level on).
+    static constexpr float OfflineEarningsMinHours = 0.25f;
+
+    // When set, the last quit time is taken as this many hours before the game starts (a tester's
+    // way to meet the offline earnings). Cleared when the Application is destroyed.
+    static inline float quitHoursAgo = -1.0f;
 
     // --- Set in the scene.
     bool standalone = false;
@@ -83,6 +91,16 @@ public:
     std::vector<const FightingStyle*> AvailablePowerUps() const;
     bool Casino() const;
     int PlayerCurrency() const;
+
+    // A gift comes after a victory that brings the saved level to 1 or to one ending in 5.
+    static bool GiftDueAt(int savedLevel);
+    // The launch shows the offline earnings: from saved level 1 on, after 15 minutes away since a
+    // recorded quit.
+    bool OfflineEarningsDue() const;
+    // The last victory was on a boss level (its victory screen leads to the boss reward).
+    bool LastVictoryWasBoss() const { return lastVictoryWasBoss_; }
+    // The offline earnings have been credited: the level of the player's progress loads.
+    void OfflineEarningsDone();
 
     void StartGame();
     void EndGame(bool _victory, bool _instant);
@@ -128,6 +146,9 @@ private:
     Engine::Routine Splash();
     Engine::Routine EndOfFight(bool victory, float delay);
     Engine::Routine HapticPause();
+    // After a victory: a due gift, else the chest room when the keys allow, else the victory
+    // screen (a boss victory goes straight to the victory screen).
+    void ShowVictoryScreens();
     void RunLevelLoad();
     void LevelLoaded();
     void Save();
@@ -140,9 +161,12 @@ private:
 
     std::shared_ptr<ZandorTools::PivraManager::ILevel> level_;
     float hoursOut_ = 0.0f;
+    bool lastVictoryWasBoss_ = false;
     Engine::Ref<ZandorTools::LevelManager::LevelManager> levelManager_;
     Engine::Ref<Menus::GameUI> gameUI_;
     Engine::Ref<Menus::ChestRoomMenu> chestRoomMenu_;
+    Engine::Ref<Menus::GiftMenu> giftMenu_;
+    Engine::Ref<Menus::OfflineEarningsMenu> offlineEarningsMenu_;
     Engine::Ref<Menus::WinMenu> winMenu_;
     Engine::Ref<Menus::LooseMenu> looseMenu_;
     Engine::Ref<Menus::StartMenu> startMenu_;

@@ -23,6 +23,12 @@ void KeysPanelController::Awake() {
     }
 }
 
+void KeysPanelController::Start() {
+    if (auto* room = ZandorTools::Chestroom::ChestroomManager::Instance(); room != nullptr) {
+        room->keysChangedEvent.AddListener(this, &KeysPanelController::Refresh);
+    }
+}
+
 void KeysPanelController::OnDestroy() {
     if (instance_.Get() == this) {
         instance_ = {};

@@ -32,6 +32,8 @@ public:
 
 protected:
     void Awake() override;
+    // Follows the chest room's key count from here on.
+    void Start() override;
     void OnDestroy() override;
 
 private:

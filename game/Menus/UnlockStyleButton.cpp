@@ -12,6 +12,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Menus/BossReward.h"
 #include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/RewardLedger.h"
 #include "game/Menus/StyleButton.h"
 #include "zandortools/AudioManager/AudioManager.h"
 #include "zandortools/Menus/MenuManager.h"
@@ -96,6 +97,9 @@ void UnlockStyleButton::Chose(bool selected) {
     if (selected && game->PlayerCurrency() >= price) {
         game->AddPurchasedStyle(style);
         game->AddCurrency(-price);
+        RewardLedger::Counts& ledger = RewardLedger::Get();
+        ++ledger.bossStylesBought;
+        ledger.bossStyleCoinsSpent += price;
         purchased = true;
         UpdatePurchasable();
         if (Engine::ParticleSystem* fx = _unlockedFX.Get(); fx != nullptr) {

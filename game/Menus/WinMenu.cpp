@@ -11,7 +11,9 @@
 #include "game/Game/GameManager.h"
 #include "game/Menus/KeysPanelController.h"
 #include "game/Menus/LevelBar.h"
+#include "game/Menus/MenuLists/MenuList.h"
 #include "zandortools/EasyReviews/EasyReview.h"
+#include "zandortools/Menus/MenuManager.h"
 #include "zandortools/PivraManager/Ads.h"
 #include "zandortools/RewardMultiplier/RewardMultiplier.h"
 
@@ -115,6 +117,9 @@ void WinMenu::Next() {
     }
     leaving_ = true;
     PayReward();
+    if (ShowBossReward()) {
+        return;
+    }
     if (PlayerLevel() < firstLevelBeforeInter) {
         InterEnd();
         return;
@@ -145,6 +150,20 @@ void WinMenu::PayReward() {
     if (panel != nullptr) {
         panel->baseMoneyReward = levelReward;
     }
+}
+
+bool WinMenu::ShowBossReward() {
+    const Game::GameManager* game = Game::GameManager::Instance();
+    auto* manager = ZandorTools::Menus::MenuManager::Instance();
+    MenuList* screens = manager != nullptr ? manager->MenuList<MenuList>() : nullptr;
+    BossReward* reward = screens != nullptr ? screens->BossReward() : nullptr;
+    if (game == nullptr || !game->LastVictoryWasBoss() || reward == nullptr) {
+        return false;
+    }
+    // The boss reward leads on through its own interstitial.
+    reward->Show();
+    Hide();
+    return true;
 }
 
 void WinMenu::InterEnd() {

@@ -20,6 +20,8 @@ class LevelBar;
 // reward panel whose payout a rewarded video can multiply, and on the way out an interstitial
 // before the next level (from the saved level index firstLevelBeforeInter on).
 //
+// After a boss victory Next() opens the boss reward screen instead, which leads on itself.
+//
 // The reward panel hands over to Next() when its coin flight has ended: the screen sets the
 // panel's class-wide win hook when it is created and clears it when it is destroyed (if the
 // hook is still its own). Next() first pays the panel's final amount (the level's reward, as a
@@ -68,7 +70,8 @@ protected:
 
 private:
     void PayReward();
-
+    // After a boss victory the boss reward screen comes instead of the next level.
+    bool ShowBossReward();
     // Next() has run in this showing.
     bool leaving_ = false;
 };

@@ -326,6 +326,15 @@ void BuildNeedleLoop(Engine::AnimationClip& clip) {
 
 }  // namespace
 
+RewardMultiplier& EndOfFightScreensBuilder::BuildRewardPanel(Engine::Transform& panel,
+                                                             Engine::AssetRegistry& assets,
+                                                             float top, bool offline,
+                                                             Engine::Button*& decline) {
+    RewardMultiplier& flow = RewardPanel(panel, assets, top, decline);
+    flow.isOfflineEarning = offline;
+    return flow;
+}
+
 const Engine::AnimatorController& EndOfFightScreensBuilder::NeedleController(
     Engine::AssetRegistry& registry) {
     if (const auto* existing = registry.Find<Engine::AnimatorController>(NeedleControllerName);

@@ -5,6 +5,12 @@ class AnimatorController;
 class AssetRegistry;
 class Transform;
 }  // namespace Engine
+namespace Engine {
+class Button;
+}
+namespace ZandorTools::RewardMultiplier {
+class RewardMultiplier;
+}
 namespace Menus {
 class LooseMenu;
 class WinMenu;
@@ -44,6 +50,13 @@ public:
                                         Engine::AssetRegistry* assets = nullptr);
     static Menus::LooseMenu& BuildLooseMenu(Engine::Transform& canvas,
                                             const MenuTransitions& transitions);
+
+    // The reward panel of the victory screen under `panel`, from `top` units under its top
+    // edge down; `decline` receives its decline button. The offline earnings pay through one
+    // too (`offline`).
+    static ZandorTools::RewardMultiplier::RewardMultiplier& BuildRewardPanel(
+        Engine::Transform& panel, Engine::AssetRegistry& assets, float top, bool offline,
+        Engine::Button*& decline);
 
     // The needle's controller: state "loop" (one sweep, 1 s, from 0 to 1 on NeedleField, held
     // at its end) and the trigger "reset", which puts it back at the start.

@@ -9,6 +9,7 @@
 #include "content/scene/menus/GameUIBuilder.h"
 #include "content/scene/menus/HomeScreenBuilder.h"
 #include "content/scene/menus/PlaceholderScreensBuilder.h"
+#include "content/scene/menus/RewardScreensBuilder.h"
 #include "content/scene/menus/ShopScreenBuilder.h"
 #include "content/scene/menus/StartMenuBuilder.h"
 #include "engine/core/Application.h"
@@ -59,16 +60,14 @@ MenuCanvasBuilder::Result MenuCanvasBuilder::Build(Engine::Transform* parent,
     Menus::ShopMenu& shop = ShopScreenBuilder::Build(layer, transitions, definition.skins, assets);
     screens->shopMenu = shop;
     buttons.shopClose = shop.closeShopButton;
-    screens->chestRoomMenu = PlaceholderScreensBuilder::Build<Menus::ChestRoomMenu>(
-        "ChestRoomMenu", "宝箱室", layer, none, none, buttons.chestRoomClose);
-    screens->giftMenu = PlaceholderScreensBuilder::Build<Menus::GiftMenu>(
-        "GiftMenu", "礼物", layer, transitions.popIn, transitions.popOut, buttons.giftClose);
-    screens->bossReward = PlaceholderScreensBuilder::Build<Menus::BossReward>(
-        "BossReward", "首领奖励", layer, transitions.popIn, transitions.popOut,
-        buttons.bossRewardClose);
-    screens->offlineEarningsMenu = PlaceholderScreensBuilder::Build<Menus::OfflineEarningsMenu>(
-        "OfflineEarningsMenu", "离线收益", layer, transitions.popIn, transitions.popOut,
-        buttons.offlineEarningsClose);
+    const RewardScreensBuilder::ChestRoom room =
+        RewardScreensBuilder::BuildChestRoom(layer, definition.skins);
+    screens->chestRoomMenu = *room.menu;
+    result.chestroomRoot = *room.root;
+    screens->giftMenu = RewardScreensBuilder::BuildGift(layer, transitions, definition.skins);
+    screens->bossReward = RewardScreensBuilder::BuildBossReward(layer, transitions);
+    screens->offlineEarningsMenu =
+        RewardScreensBuilder::BuildOfflineEarnings(layer, transitions, assets);
 
     Menus::WinMenu& win = EndOfFightScreensBuilder::BuildWinMenu(layer, transitions, &assets);
     screens->winMenu = win;

@@ -62,7 +62,8 @@ public:
         // Holds the transitions and animation assets; must outlive the canvas. Default null:
         // the running application's registry.
         Engine::AssetRegistry* assets = nullptr;
-        // The skin catalogue the shop sells (not owned). Default null: an empty shop.
+        // The skin catalogue the shop sells and the gift and the chest room offer from (not
+        // owned). Default null: an empty shop, no skins to give.
         Game::SkinData* skins = nullptr;
     };
 
@@ -81,11 +82,6 @@ public:
         Engine::Ref<Engine::Button> restartButton;
         // ShopMenu: the round close button, back to the start screen.
         Engine::Ref<Engine::Button> shopClose;
-        // The placeholder screens' close buttons, not connected yet.
-        Engine::Ref<Engine::Button> chestRoomClose;
-        Engine::Ref<Engine::Button> giftClose;
-        Engine::Ref<Engine::Button> bossRewardClose;
-        Engine::Ref<Engine::Button> offlineEarningsClose;
     };
 
     struct Result {
@@ -94,6 +90,8 @@ public:
         Engine::Ref<ZandorTools::Menus::MenuManager> manager;
         // A copy of the record the manager owns (its references point at the same screens).
         Menus::MenuList screens;
+        // The chest room's root (the chest room manager's `chestroom`).
+        Engine::Ref<Engine::SceneObject> chestroomRoot;
         // The one screen MenuList does not list.
         Engine::Ref<Menus::MenuShop> menuShop;
         KeyButtons buttons;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -232,6 +233,103 @@ TEST_F(HeadlessRunTest, TheBotShopsWithCoinsAndVideosAndWhatItBuysIsWorn) {
     for (const auto& [slot, worn] : wornBySlot) {
         EXPECT_EQ(worn, 1) << slot;
     }
+}
+
+// The analytics event names of a data folder, in the order they were sent ("" for progressions,
+// which carry their status instead).
+std::vector<nlohmann::json> Events(const std::filesystem::path& data) {
+    std::vector<nlohmann::json> events;
+    std::istringstream lines(TestSupport::TempDir::ReadFile(data / "analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        events.push_back(nlohmann::json::parse(line));
+    }
+    return events;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// From a fresh data folder the bot meets a gift, the chest room and a boss reward; the balance
+// the report follows is the saved one, and what the screens paid and the boss styles cost add
+// up to it. A second launch with offline hours opens the offline earnings before any fight and
+// credits them.
+TEST_F(HeadlessRunTest, TheRewardScreensPayIntoTheSavedBalanceAndOfflineEarningsComeFirst) {
+    const auto data = directory / "rewards-data";
+    std::filesystem::create_directories(data);
+    const auto report = directory / "rewards.json";
+    const ProgramRun run =
+        Headless(directory, "rewards", "--levels 12 --seed 1 --report '" + report.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json totals =
+        nlohmann::json::parse(TestSupport::TempDir::ReadFile(report))["totals"];
+    EXPECT_GE(totals["giftsOffered"].get<int>(), 1) << run.output;
+    EXPECT_GE(totals["chestroomVisits"].get<int>(), 1) << run.output;
+    EXPECT_GE(totals["chestsOpened"].get<int>(), 3) << run.output;
+    EXPECT_GE(totals["bossRewards"].get<int>(), 1) << run.output;
+    const nlohmann::json& balance = totals["balanceBySource"];
+    EXPECT_EQ(balance["start"], 0);
+    EXPECT_EQ(balance["start"].get<long long>() + balance["earned"].get<long long>() -
+                  balance["spent"].get<long long>(),
+              balance["end"].get<long long>());
+    // Every coin earned here came from a reward screen this report names.
+    EXPECT_GE(balance["earned"].get<long long>(),
+              balance["earnedByChests"].get<long long>() +
+                  balance["earnedByFreeCoins"].get<long long>() +
+                  balance["earnedByBossVideos"].get<long long>());
+    EXPECT_GT(balance["earnedByChests"].get<int>(), 0);
+    EXPECT_GE(balance["spent"].get<long long>(), balance["spentOnBossStyles"].get<long long>());
+    const nlohmann::json save =
+        nlohmann::json::parse(TestSupport::TempDir::ReadFile(data / "GameSave.save"));
+    EXPECT_EQ(save["currency"], balance["end"]);
+    EXPECT_EQ(save["level"], 12);
+    const nlohmann::json prefs =
+        nlohmann::json::parse(TestSupport::TempDir::ReadFile(data / "prefs.json"));
+    EXPECT_EQ(prefs["OpeningCount"], totals["chestroomVisits"]);
+    const std::vector<std::string> loop = run.Lines("loop: ");
+    ASSERT_EQ(loop.size(), 1u);
+    EXPECT_NE(
+        loop[0].find(std::to_string(totals["chestroomVisits"].get<int>()) + " chest-room visits"),
+        std::string::npos)
+        << loop[0];
+    std::vector<std::string> names;
+    for (const nlohmann::json& event : Events(data)) {
+        names.push_back(event.value("name", ""));
+    }
+    for (const char* prefix : {"Level_0001:Gift_Open:", "Level_0010:BossReward_Open",
+                               "Level_0008:Chestroom_Open_TopPrize:"}) {
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+            return StartsWith(name, prefix);
+        })) << prefix;
+    }
+
+    const auto secondReport = directory / "offline.json";
+    const ProgramRun again = Headless(
+        directory, "rewards",
+        "--levels 1 --seed 1 --offline-hours 2.5 --report '" + secondReport.string() + "'");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    const nlohmann::json offline =
+        nlohmann::json::parse(TestSupport::TempDir::ReadFile(secondReport))["totals"];
+    EXPECT_EQ(offline["offlineEarnings"], 1);
+    // Level 12 pays 12 × 150 + 180 = 1,980 an hour: 4,950 for 2.5 hours, ×2 to ×5 with a video.
+    const int credited = offline["balanceBySource"]["earnedOffline"].get<int>();
+    EXPECT_TRUE(credited == 4950 || credited == 9900 || credited == 14850 || credited == 24750)
+        << credited;
+    EXPECT_EQ(offline["balanceBySource"]["start"], balance["end"]);
+    const nlohmann::json saveAfter =
+        nlohmann::json::parse(TestSupport::TempDir::ReadFile(data / "GameSave.save"));
+    EXPECT_EQ(saveAfter["currency"], offline["balanceBySource"]["end"]);
+    // The offline screen opened before the launch's first fight started.
+    const std::vector<nlohmann::json> events = Events(data);
+    const auto opened = std::find_if(events.begin(), events.end(), [](const nlohmann::json& e) {
+        return e.value("name", "") == "Level_0013:OfflineEarnings_Open:150";
+    });
+    ASSERT_NE(opened, events.end());
+    const auto fight = std::find_if(opened, events.end(), [](const nlohmann::json& e) {
+        return e.value("status", "") == "start";
+    });
+    ASSERT_NE(fight, events.end());
+    EXPECT_LT((*opened)["frame"].get<int>(), (*fight)["frame"].get<int>());
 }
 
 }  // namespace

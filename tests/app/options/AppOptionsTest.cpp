@@ -94,25 +94,30 @@ TEST_P(AppOptionsRefusal, ABadCommandLineIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AppOptionsRefusal,
-    ::testing::Values(BadCommandLine{{"--frame"}, "a missing value"},
-                      BadCommandLine{{"--frame", "0"}, "frame 0 never happens"},
-                      BadCommandLine{{"--frame", "-3"}, "a negative frame"},
-                      BadCommandLine{{"--frame", "12x"}, "trailing junk"},
-                      BadCommandLine{{"--frame", ""}, "an empty number"},
-                      BadCommandLine{{"--levels", "-1"}, "negative levels"},
-                      BadCommandLine{{"--seed", "abc"}, "a seed that is not a number"},
-                      BadCommandLine{{"--screenshot-info"}, "a missing file name"},
-                      BadCommandLine{{"--report"}, "a report without a file name"},
-                      BadCommandLine{{"--report", ""}, "an empty report file name"},
-                      BadCommandLine{{"--data-dir", ""}, "an empty data folder"},
-                      BadCommandLine{{"--fullscreen"}, "an unknown option"},
-                      BadCommandLine{{"--data-dir", "--headless"}, "a forgotten folder"},
-                      BadCommandLine{{"--report", "--levels", "3"}, "a forgotten report file"},
-                      BadCommandLine{{"--levels", "--seed", "4"}, "a forgotten number"},
-                      BadCommandLine{{"--record", "-h"}, "a forgotten replay file"},
-                      BadCommandLine{{"--window"}, "a window with nothing to replay"},
-                      BadCommandLine{{"--record", "a", "--replay", "b"},
-                                     "recording a replay while replaying"}));
+    ::testing::Values(
+        BadCommandLine{{"--frame"}, "a missing value"},
+        BadCommandLine{{"--frame", "0"}, "frame 0 never happens"},
+        BadCommandLine{{"--frame", "-3"}, "a negative frame"},
+        BadCommandLine{{"--frame", "12x"}, "trailing junk"},
+        BadCommandLine{{"--frame", ""}, "an empty number"},
+        BadCommandLine{{"--levels", "-1"}, "negative levels"},
+        BadCommandLine{{"--seed", "abc"}, "a seed that is not a number"},
+        BadCommandLine{{"--screenshot-info"}, "a missing file name"},
+        BadCommandLine{{"--report"}, "a report without a file name"},
+        BadCommandLine{{"--report", ""}, "an empty report file name"},
+        BadCommandLine{{"--data-dir", ""}, "an empty data folder"},
+        BadCommandLine{{"--fullscreen"}, "an unknown option"},
+        BadCommandLine{{"--data-dir", "--headless"}, "a forgotten folder"},
+        BadCommandLine{{"--report", "--levels", "3"}, "a forgotten report file"},
+        BadCommandLine{{"--levels", "--seed", "4"}, "a forgotten number"},
+        BadCommandLine{{"--record", "-h"}, "a forgotten replay file"},
+        BadCommandLine{{"--window"}, "a window with nothing to replay"},
+        BadCommandLine{{"--record", "a", "--replay", "b"}, "recording a replay while replaying"},
+        BadCommandLine{{"--offline-hours"}, "offline hours without a value"},
+        BadCommandLine{{"--offline-hours", "-1"}, "negative offline hours"},
+        BadCommandLine{{"--offline-hours", "nan"}, "offline hours that are no number"},
+        BadCommandLine{{"--offline-hours", "2h"}, "offline hours with junk"},
+        BadCommandLine{{"--offline-hours", "1e9"}, "offline hours past a century"}));
 
 // Every option the parser reads is in the help text, with its default where it has one.
 TEST(AppOptionsTest, TheHelpListsEveryOptionWithItsDefault) {
@@ -120,13 +125,20 @@ TEST(AppOptionsTest, TheHelpListsEveryOptionWithItsDefault) {
     for (const char* option :
          {"--headless", "--levels N", "--seed S", "--data-dir D", "--content-dir C",
           "--report FILE", "--verbose", "--record FILE", "--replay FILE", "--window", "--bot",
-          "--screenshot FILE", "--frame N", "--screenshot-info FILE", "--help"}) {
+          "--screenshot FILE", "--frame N", "--screenshot-info FILE", "--inspector TAB",
+          "--offline-hours H", "--help"}) {
         EXPECT_NE(usage.find(std::string("  ") + option), std::string::npos) << option;
     }
     EXPECT_NE(usage.find("--levels N           fights the headless bot plays (default 3)"),
               std::string::npos);
     EXPECT_NE(usage.find("(default 1)"), std::string::npos);
     EXPECT_NE(usage.find("default 120"), std::string::npos);
+}
+
+TEST(AppOptionsTest, OfflineHoursTakeFractionsAndDefaultToTheSavedQuitTime) {
+    EXPECT_LT(Parse({})->offlineHours, 0.0);
+    EXPECT_DOUBLE_EQ(Parse({"--offline-hours", "2.5"})->offlineHours, 2.5);
+    EXPECT_DOUBLE_EQ(Parse({"--offline-hours", "0"})->offlineHours, 0.0);
 }
 
 }  // namespace

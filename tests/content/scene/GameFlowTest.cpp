@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/AnalyticsEvent.h"
+#include "engine/ui/Button.h"
 #include "game/Game/GameSaveData.h"
 #include "tests/content/scene/GameSceneTestFixture.h"
 #include "zandortools/Chronos/Chronos.h"
@@ -46,7 +47,7 @@ TEST_F(GameSceneTest, APlayerWhoNeverTapsLosesTheFirstLevelAfterTheTutorial) {
     EXPECT_NE(Screens().LooseMenu()->State(), Menu::States::Shown);
 }
 
-TEST_F(GameSceneTest, AWonFightAdvancesAndSavesTheLevelAndShowsTheVictoryScreen) {
+TEST_F(GameSceneTest, AWonFightAdvancesAndSavesTheLevelAndShowsTheGiftThenTheVictoryScreen) {
     Begin(0);
     EnterFight();
     // The tutorial opponent falls to the highlighted button alone.
@@ -66,6 +67,13 @@ TEST_F(GameSceneTest, AWonFightAdvancesAndSavesTheLevelAndShowsTheVictoryScreen)
     ASSERT_TRUE(saved.Load());
     EXPECT_EQ(saved.level, 1);
     EXPECT_EQ(CountDesign(*analytics, "custom_levelReport"), 1);
+    // The first victory brings a gift first; once it is left, the victory screen.
+    ASSERT_TRUE(
+        RunUntil([&] { return Screens().GiftMenu()->State() == Menu::States::Shown; }, 10.0));
+    EXPECT_NE(Screens().WinMenu()->State(), Menu::States::Shown);
+    ASSERT_TRUE(
+        RunUntil([&] { return Screens().GiftMenu()->loseItBtn->Owner().ActiveSelf(); }, 3.0));
+    Screens().GiftMenu()->OnBtnContinue();
     EXPECT_TRUE(
         RunUntil([&] { return Screens().WinMenu()->State() == Menu::States::Shown; }, 10.0));
     EXPECT_FALSE(haptics->Calls().empty());

@@ -21,10 +21,12 @@
 #include "game/Menus/JuicyButton.h"
 #include "game/Menus/JuicyToggle.h"
 #include "tests/content/scene/MenuCanvasTestFixture.h"
+#include "zandortools/Chestroom/ChestroomPanelController.h"
 #include "zandortools/Menus/Fade.h"
 #include "zandortools/Menus/MoveAndFade.h"
 #include "zandortools/Menus/Pop.h"
 #include "zandortools/Menus/SafeArea.h"
+#include "zandortools/RewardMultiplier/RewardMultiplier.h"
 
 namespace {
 
@@ -148,8 +150,15 @@ TEST_F(MenuCanvasTest, EveryFieldOfEveryScreenIsSet) {
     EXPECT_EQ(keys.nextButton, Screens().WinMenu()->nextButton);
     EXPECT_EQ(keys.retryButton, Screens().LooseMenu()->retryBtn);
     EXPECT_EQ(keys.restartButton, gameUI.restartButton);
-    EXPECT_TRUE(keys.shopClose && keys.chestRoomClose && keys.giftClose && keys.bossRewardClose &&
-                keys.offlineEarningsClose);
+    EXPECT_TRUE(keys.shopClose);
+    // The reward screens lead on through their own buttons.
+    const Menus::GiftMenu& gift = *Screens().GiftMenu();
+    EXPECT_TRUE(gift.rvBtn && gift.loseItBtn && gift.continueBtn && gift.unavailableImg);
+    const Menus::BossReward& boss = *Screens().BossReward();
+    EXPECT_TRUE(boss.moneyRVBtn && boss.continueBtn && boss.slots.size() == 3 &&
+                boss.unlockStyleButtonPrefab != nullptr && boss.FreecoinsPrefab != nullptr);
+    EXPECT_TRUE(Screens().OfflineEarningsMenu()->rewardMultiplier);
+    EXPECT_TRUE(Screens().ChestRoomMenu()->chestroomPanel && result.chestroomRoot);
     EXPECT_NE(result.attackButtonTemplate, nullptr);
     EXPECT_NE(result.emptyButtonTemplate, nullptr);
 }
