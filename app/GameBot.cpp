@@ -79,7 +79,7 @@ void GameBot::TapAttacks() {
     nextAttack_ = random_.Range(MinTapInterval, MaxTapInterval);
 }
 
-void GameBot::Tap(Engine::Button* button) {
+void GameBot::Tap(Engine::Selectable* button) {
     glm::vec2 at{0.0f};
     // Where the finger goes, before the tap may hide the button.
     const bool placed = feedTouches_ && button != nullptr && GameButtons::Centre(*button, at);

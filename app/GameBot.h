@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Button;
+class Selectable;
 }  // namespace Engine
 
 namespace App {
@@ -47,7 +48,7 @@ public:
 private:
     bool TapMenus();
     void TapAttacks();
-    void Tap(Engine::Button* button);
+    void Tap(Engine::Selectable* button);
 
     Engine::RandomSource random_;
     ShopBot shop_;

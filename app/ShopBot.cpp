@@ -81,7 +81,7 @@ Engine::Button* ShopBot::Choice(Engine::RandomSource& random) {
     return const_cast<Engine::Button*>(choice_);
 }
 
-void ShopBot::Tapped(const Engine::Button* button) {
+void ShopBot::Tapped(const Engine::Selectable* button) {
     if (button == nullptr || button != choice_) {
         return;
     }

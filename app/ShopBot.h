@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Button;
+class Selectable;
 }
 
 namespace App {
@@ -31,7 +32,7 @@ public:
     // Asking again before the tap gives the same answer.
     Engine::Button* Choice(Engine::RandomSource& random);
     // The bot tapped `button` (the last choice or another one).
-    void Tapped(const Engine::Button* button);
+    void Tapped(const Engine::Selectable* button);
 
 private:
     enum class Kind { Other, VideoUnlock, VideoItem, Look };

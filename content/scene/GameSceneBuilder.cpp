@@ -176,7 +176,6 @@ void GameSceneBuilder::Build(const GameContent& content) {
     // The screens before the managers: the game flow and the fight input read the menu list
     // when they start.
     MenuCanvasBuilder::Definition menus;
-    menus.skins = content.parts.skins;
     if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
         menus.enterFightSound = audio->FindAudioData("Fight_Start");
     }

@@ -40,8 +40,6 @@ MenuCanvasBuilder::Result MenuCanvasBuilder::Build(Engine::Transform* parent,
 
     auto screens = std::make_unique<Menus::MenuList>();
     KeyButtons& buttons = result.buttons;
-    using ZandorTools::Menus::Transition;
-    const Transition* none = nullptr;
 
     // Bottom to top.
     Menus::GameUI& gameUI = GameUIBuilder::Build(layer, transitions, assets);

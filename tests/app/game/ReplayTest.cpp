@@ -44,7 +44,7 @@ public:
         if (held_) {
             return;
         }
-        Engine::Button* target = App::GameButtons::OverlayButton();
+        Engine::Selectable* target = App::GameButtons::OverlayButton();
         if (target == nullptr && frame % 40 == 0) {
             target = App::GameButtons::ShownScreenKeyButton();
         }
