@@ -101,7 +101,8 @@ int RunHeadless(const AppOptions& options, RunTape* tape) {
     }
     Console::Line(report.Summary(realSeconds));
     Console::Line(report.LoopLine());
-    Console::Line(report.BalanceLine());
+    // Where the coins came from and went: for the log, beside the loop line's totals.
+    Engine::Log::Info(report.BalanceLine());
     const bool written = report.WriteJson(options.report, realSeconds);
     char stats[160];
     std::snprintf(

@@ -377,6 +377,9 @@ void ShopMenu::UnlockRandomItem(PurchaseMode mode, ShopItem* pickedItem) {
             }
             game->AddCurrency(-nextUnlockPrice);
         }
+        // Counted where it is paid: the item is bought from here on, whether or not the
+        // roulette that shows it runs to its end.
+        ++coinUnlocks_;
         RefreshUnlockButtons();
         RefreshNotifications();
         ScrollToItem(*candidate);
@@ -450,7 +453,9 @@ void ShopMenu::ValidatePurchase(UIShopItem* equippedItem, UIShopItem* selectedIt
         IPurchasableMethods::Unpurchase(*pickedItem);
         IPurchasableMethods::Purchase(*pickedItem);
         ZandorTools::ItemMaster::IEquippableMethods::Equip(*pickedItem);
-        ++(unlockMode_ == PurchaseMode::Currency ? coinUnlocks_ : videoUnlocks_);
+        if (unlockMode_ != PurchaseMode::Currency) {
+            ++videoUnlocks_;
+        }
         if (const UIShopPage* current = page.Get(); current != nullptr) {
             for (const auto& cell : current->items) {
                 if (UIShopItem* live = cell.Get(); live != nullptr && live->item == pickedItem) {

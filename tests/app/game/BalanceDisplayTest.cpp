@@ -4,7 +4,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/Menus/BossReward.h"
+#include "game/Menus/GiftMenu.h"
 #include "tests/app/game/GameAppTest.h"
+#include "zandortools/Chestroom/ChestroomManager.h"
 #include "zandortools/PivraManager/Ads.h"
 #include "zandortools/RewardMultiplier/RewardMultiplier.h"
 #include "zandortools/RewardMultiplier/RewardedMoneyMultiplierUI.h"
@@ -151,7 +154,9 @@ TEST_F(BalanceDisplayTest, TenVideosInARowEachPayFiveTimesTheLevelsReward) {
         // Into the fight from whichever screen prepares it, and won at once.
         ASSERT_TRUE(StepClosingAdsUntil(
             [&] {
-                if (IsShown(Screens().HomeScreenMenu())) {
+                if (IsShown(Screens().BossReward())) {
+                    Screens().BossReward()->Close();
+                } else if (IsShown(Screens().HomeScreenMenu())) {
                     Screens().HomeScreenMenu()->Close();
                 } else if (IsShown(Screens().StartMenu()) && !FightRunning()) {
                     Screens().StartMenu()->StartWithDefaultStyle();
@@ -159,10 +164,18 @@ TEST_F(BalanceDisplayTest, TenVideosInARowEachPayFiveTimesTheLevelsReward) {
                 return FightRunning();
             },
             60.0));
+        // No chest room and no roll on the way: this test is about the reward.
+        ZandorTools::Chestroom::ChestroomManager::NbKeys(0);
         game.EndGame(true, true);
-        // No roll on the next start screen: this test is about the reward.
         game.save.casino = false;
-        ASSERT_TRUE(StepClosingAdsUntil([&] { return IsShown(&win); }, 20.0));
+        ASSERT_TRUE(StepClosingAdsUntil(
+            [&] {
+                if (IsShown(Screens().GiftMenu())) {
+                    Screens().GiftMenu()->OnBtnContinue();
+                }
+                return IsShown(&win);
+            },
+            20.0));
         EXPECT_EQ(panel.reward_txt->GetText(), "+500");
         EXPECT_EQ(panel.baseMoneyReward, 500);
 

@@ -150,19 +150,15 @@ TEST_F(HeadlessRunTest, TheSavedBalanceIsWhatTheRunEarnedLessWhatItSpent) {
     const nlohmann::json& fights = json["fights"];
     ASSERT_EQ(fights.size(), 30u);
     int victories = 0;
-    for (size_t i = 1; i < fights.size(); ++i) {
-        SCOPED_TRACE("fight " + std::to_string(i + 1));
-        const int before = fights[i - 1]["balanceAtStart"].get<int>();
-        const int after = fights[i]["balanceAtStart"].get<int>();
-        if (fights[i - 1]["winner"] == "player") {
-            ++victories;
-            // At least the level's reward of 500.
-            EXPECT_GE(after - before, 500);
-        } else {
-            EXPECT_EQ(after, before) << "a defeat pays nothing";
-        }
+    for (const nlohmann::json& fight : fights) {
+        victories += fight["winner"] == "player" ? 1 : 0;
     }
     EXPECT_GT(victories, 20);
+    // Every victory pays at least the level's reward of 500; the shop and the boss rewards
+    // spend some of it.
+    EXPECT_GE(earned, 500LL * victories);
+    EXPECT_GT(spent, 0);
+    EXPECT_GE(totals["itemsBoughtWithCoins"].get<int>(), 1);
 
     const std::vector<std::string> loop = run.Lines("loop: ");
     ASSERT_EQ(loop.size(), 1u) << run.output;
@@ -228,7 +224,10 @@ TEST_F(HeadlessRunTest, TheBotShopsWithCoinsAndVideosAndWhatItBuysIsWorn) {
             ++wornBySlot[key.substr(0, key.find('_'))];
         }
     }
-    EXPECT_EQ(bought, totals["itemsBought"].get<int>());
+    // The shop's items, and the skins that the chest room's top prizes and the gifts gave.
+    EXPECT_GE(bought, totals["itemsBought"].get<int>());
+    EXPECT_LE(bought, totals["itemsBought"].get<int>() + totals["topPrizes"].get<int>() +
+                          totals["giftsTaken"].get<int>());
     EXPECT_FALSE(wornBySlot.empty());
     for (const auto& [slot, worn] : wornBySlot) {
         EXPECT_EQ(worn, 1) << slot;
