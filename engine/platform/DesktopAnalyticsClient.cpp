@@ -20,7 +20,7 @@ namespace Engine {
 namespace {
 
 // Remote configuration files are small; anything bigger is a mistake, not a configuration.
-constexpr std::size_t kRemoteConfigReadLimit = std::size_t{1024} * 1024U;
+constexpr std::size_t kRemoteConfigReadLimit = std::size_t{64} * 1024U;
 
 std::string UtcNow() {
     const auto now = std::chrono::system_clock::now();
@@ -40,7 +40,7 @@ std::string UtcNow() {
 }  // namespace
 
 DesktopAnalyticsClient::DesktopAnalyticsClient(DesktopAnalyticsSettings settings)
-    : settings_(std::move(settings)), events_("[Analytics]") {
+    : settings_(std::move(settings)), events_("[Analytics]", settings_.maxEventsFileBytes) {
     ReloadRemoteConfigs();
 }
 
