@@ -8,8 +8,10 @@
 #include "app/GameBot.h"
 #include "app/GameSession.h"
 #include "app/ProcessStats.h"
+#include "app/StartupChecks.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenSizeSync.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace App {
 
@@ -51,6 +53,8 @@ int RunHeadless(const AppOptions& options) {
     }
     std::printf("%s\n", report.Summary(realSeconds).c_str());
     std::printf("%s\n", report.LoopLine().c_str());
+    // Before the report's own write, which is not progress.
+    const int saved = ExitCodeAfterSaving(ExitOk, Engine::AtomicFile::FailedWrites());
     const bool written = report.WriteJson(options.report, realSeconds);
     std::printf("%llu frames, %d bot taps; resident memory %.1f MB (peak %.1f MB)\n",
                 static_cast<unsigned long long>(Engine::Time::FrameCount()), bot.Taps(),
@@ -58,7 +62,10 @@ int RunHeadless(const AppOptions& options) {
     app->Quit();
     // The scene refers to the session's content: it goes first, with the Application.
     app.reset();
-    return stuck || !written ? 1 : 0;
+    if (stuck) {
+        return ExitFailed;
+    }
+    return saved != ExitOk ? saved : (written ? ExitOk : ExitFailed);
 }
 
 }  // namespace App

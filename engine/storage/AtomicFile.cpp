@@ -33,10 +33,7 @@ WriteFailures& Failures() {
 }
 
 bool WriteFailed(const std::filesystem::path& path, const std::string& reason) {
-    WriteFailures& failures = Failures();
-    ++failures.count;
-    failures.last = "[Storage] Could not write " + path.string() + ": " + reason;
-    Log::Error(failures.last);
+    AtomicFile::ReportFailedWrite("[Storage] Could not write " + path.string() + ": " + reason);
     return false;
 }
 
@@ -192,6 +189,13 @@ std::filesystem::path Numbered(const std::filesystem::path& aside, int number) {
 
 }  // namespace
 
+void AtomicFile::ReportFailedWrite(const std::string& line) {
+    WriteFailures& failures = Failures();
+    ++failures.count;
+    failures.last = line;
+    Log::Error(line);
+}
+
 std::size_t AtomicFile::FailedWrites() {
     return Failures().count;
 }
@@ -323,8 +327,8 @@ bool AtomicFile::EnsureDirectory(const std::filesystem::path& directory) {
     }
     std::filesystem::create_directories(directory, error);
     if (error) {
-        Log::Error("[Storage] Could not create the directory " + directory.string() + ": " +
-                   error.message());
+        ReportFailedWrite("[Storage] Could not create the directory " + directory.string() + ": " +
+                          error.message());
         return false;
     }
     return true;

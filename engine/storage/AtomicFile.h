@@ -46,6 +46,9 @@ public:
     // run tells that its progress may not have reached the disk.
     static std::size_t FailedWrites();
     static const std::string& LastWriteFailure();
+    // Logs `line` as an error and counts it in FailedWrites(): for failures on the way to a
+    // write, such as a directory that cannot be created.
+    static void ReportFailedWrite(const std::string& line);
 
     // Removes "<name>.tmp.<pid>" files in `directory` (and its sub-directories, two levels
     // deep) left by processes that no longer run. Returns how many were removed; each removal
@@ -67,7 +70,7 @@ public:
                                 std::size_t maxBytes = kDefaultReadLimit);
 
     // Creates `directory` and its parents when missing; logs an error and returns false on
-    // failure (for example when a parent is a regular file).
+    // failure (for example when a parent is a regular file), counted as a failed write.
     static bool EnsureDirectory(const std::filesystem::path& directory);
 
     // Renames `path` to `aside`, replacing an older `aside`. Logs an error on failure.

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataDirectoryLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tests/engine/storage/StorageTestFiles.h"
 #include "tests/support/TempDir.h"
@@ -157,6 +158,25 @@ TEST(HostileFilesTest, EveryKeptAsideCopySurvivesUpToTheNewestTen) {
         EXPECT_EQ(ReadRaw(older), "copy " + std::to_string(12 - number)) << number;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "GameSave.save.unreadable.10"));
+}
+
+TEST(HostileFilesTest, ASecondInstanceOnOneDataDirectoryIsRefusedUntilTheFirstEnds) {
+    TestSupport::TempDir dir("hostile");
+    const auto data = dir / "data";
+    using Status = Engine::DataDirectoryLock::Status;
+    {
+        const Engine::DataDirectoryLock first(data);
+        ASSERT_EQ(first.GetStatus(), Status::Held);
+        const Engine::DataDirectoryLock second(data);
+        EXPECT_EQ(second.GetStatus(), Status::InUse);
+        EXPECT_EQ(second.Holder(), std::to_string(::getpid()));
+    }
+    const Engine::DataDirectoryLock afterwards(data);
+    EXPECT_EQ(afterwards.GetStatus(), Status::Held);
+    WriteRaw(dir / "file", "x");
+    const Engine::DataDirectoryLock nowhere(dir / "file" / "data");
+    EXPECT_EQ(nowhere.GetStatus(), Status::Unavailable);
+    EXPECT_FALSE(nowhere.Reason().empty());
 }
 
 class HostilePrefsTest : public StorageTest::ScratchDataDirTest {
