@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -92,6 +93,7 @@ struct OversizedConfig {
     std::string text;
     std::size_t values;  // served afterwards
     std::string warning;
+    friend void PrintTo(const OversizedConfig& c, std::ostream* out) { *out << c.name; }
 };
 
 class OversizedRemoteConfigTest : public ::testing::TestWithParam<OversizedConfig> {};

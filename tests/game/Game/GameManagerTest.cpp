@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,11 @@ struct CurrencyCase {
     int start;
     int amount;
     int expected;
+    friend void PrintTo(const CurrencyCase& c, std::ostream* out) {
+        *out << "start=" << c.start << " "
+             << "amount=" << c.amount << " "
+             << "expected=" << c.expected;
+    }
 };
 
 class GameManagerCurrencyTest : public GameManagerTest,
@@ -273,6 +279,7 @@ TEST_F(GameManagerTest, StylesOutsideTheMasterListsAreNotAdded) {
 struct ShopCounterCase {
     Game::SkinTypes type;
     const char* member;  // "" for a type without a counter
+    friend void PrintTo(const ShopCounterCase& c, std::ostream* out) { *out << c.member; }
 };
 
 class GameManagerShopCounterTest : public GameManagerTest,

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,7 @@ struct OversizedCase {
     const char* name;
     std::string bytes;
     std::string warning;  // empty: refused whole as unreadable
+    friend void PrintTo(const OversizedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class OversizedSaveTest : public HostileSaveTest,
