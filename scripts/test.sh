@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 fighter_install_packages
 
-presets=("${@:-release asan soak}")
+presets=("${@:-release asan soak fuzz}")
 # shellcheck disable=SC2206
 presets=(${presets[*]})
 for preset in "${presets[@]}"; do
