@@ -13,10 +13,12 @@
 #include "app/GameSession.h"
 #include "app/ProcessStats.h"
 #include "app/ProgressLine.h"
+#include "app/StartupChecks.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenSizeSync.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/ui/UiEventSystem.h"
 
 namespace App {
@@ -103,6 +105,8 @@ int RunHeadless(const AppOptions& options, RunTape* tape) {
     Console::Line(report.LoopLine());
     // Where the coins came from and went: for the log, beside the loop line's totals.
     Engine::Log::Info(report.BalanceLine());
+    // Before the report's own write, which is not progress.
+    const int saved = ExitCodeAfterSaving(ExitOk, Engine::AtomicFile::FailedWrites());
     const bool written = report.WriteJson(options.report, realSeconds);
     char stats[160];
     std::snprintf(
@@ -115,9 +119,9 @@ int RunHeadless(const AppOptions& options, RunTape* tape) {
     // The scene refers to the session's content: it goes first, with the Application.
     app.reset();
     if (stuck || !written) {
-        return 1;
+        return ExitFailed;
     }
-    return tapeCode;
+    return saved != ExitOk ? saved : tapeCode;
 }
 
 }  // namespace App

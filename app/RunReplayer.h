@@ -16,7 +16,7 @@ namespace App {
 // DivergedExitCode when the replay diverged.
 class RunReplayer final : public RunTape {
 public:
-    static constexpr int DivergedExitCode = 4;
+    static constexpr int DivergedExitCode = 4;  // ExitReplayDiverged
 
     explicit RunReplayer(RunRecording recording);
     ~RunReplayer() override;

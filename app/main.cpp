@@ -10,21 +10,20 @@
 #include "app/ReplayPlan.h"
 #include "app/RunLog.h"
 #include "app/RunRecorder.h"
+#include "app/StartupChecks.h"
 #include "app/WindowMode.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
 
 namespace {
-
-// Exit code of a replay file that cannot be read (see the README's exit codes).
-constexpr int UnreadableReplayExitCode = 3;
 
 int Play(const App::AppOptions& options, std::chrono::steady_clock::time_point launch,
          App::RunTape* tape) {
     if (!options.headless) {
         int exitCode = 0;
         if (App::RunWindow(options, launch, exitCode, tape)) {
-            return exitCode;
+            return App::ExitCodeAfterSaving(exitCode, Engine::AtomicFile::FailedWrites());
         }
         Engine::Log::Warning("No display could be opened: running headless instead");
     }
@@ -40,11 +39,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto options = App::ParseOptions(arguments);
     if (!options) {
-        return 2;
+        return App::ExitUnusable;
     }
     if (options->help) {
         std::fputs(App::UsageText().c_str(), stdout);
-        return 0;
+        return App::ExitOk;
+    }
+    int startup = App::ExitOk;
+    // Held until the program ends: one instance per data directory.
+    const auto lock = App::PrepareStartup(*options, startup);
+    if (startup != App::ExitOk) {
+        return startup;
     }
     App::RunLog log(options->verbose);
     if (!options->dataDir.empty()) {
@@ -58,7 +63,7 @@ int main(int argc, char** argv) {
         if (const auto conflict =
                 App::DataDirectoryFiles::Conflict(*path, Engine::DataDirectory::Path())) {
             std::fprintf(stderr, "fighter: %s; give another path\n", conflict->c_str());
-            return 2;
+            return App::ExitUnusable;
         }
     }
     log.OpenFile(Engine::DataDirectory::Path());
@@ -68,7 +73,7 @@ int main(int argc, char** argv) {
         if (!plan) {
             std::fprintf(stderr, "fighter: cannot replay %s: %s\n", options->replay.c_str(),
                          why.c_str());
-            return UnreadableReplayExitCode;
+            return App::ExitReplayUnreadable;
         }
         return Play(plan->Options(), launch, &plan->Replayer());
     }

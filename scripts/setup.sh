@@ -4,7 +4,7 @@
 set -euo pipefail
 
 FIGHTER_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libglm-dev nlohmann-json3-dev libbullet-dev libstb-dev
     fonts-dejavu-core fonts-droid-fallback

@@ -68,6 +68,12 @@ const Engine::AnimatorController* AnimationContentLoader::Load(const std::filesy
     if (!controller) {
         return nullptr;
     }
+    if (controller->Layers().empty()) {
+        // Attacks wait for their animations' events: without a layer no blow would ever land.
+        Engine::Log::Error(std::string("Animations: ") + ControllerFile +
+                           " has no layers; the fighters stand still");
+        return nullptr;
+    }
     return &registry.Add(std::make_unique<Engine::AnimatorController>(std::move(*controller)));
 }
 

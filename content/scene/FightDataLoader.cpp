@@ -17,6 +17,9 @@ namespace {
 
 using J = JsonContentFile;
 
+// The least damage factor of a blow.
+constexpr float kLeastDamage = 0.05f;
+
 std::optional<Game::AttackFx> ParseFx(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, Game::AttackFx>, 4> names = {{
         {"NONE", Game::AttackFx::NONE},
@@ -73,12 +76,21 @@ void ReadAttacks(const std::filesystem::path& file, Engine::AssetRegistry& regis
         attack->buttonColor = J::Color(entry, "buttonColor", attack->buttonColor, where);
         attack->offensive = J::Bool(entry, "offensive", attack->offensive, where);
         attack->multi = J::Bool(entry, "multi", attack->multi, where);
-        attack->damageFactor = J::Float(entry, "damageFactor", attack->damageFactor, where);
-        attack->coolDown = J::Float(entry, "coolDown", attack->coolDown, where);
-        attack->moveCoolDown = J::Float(entry, "moveCoolDown", attack->moveCoolDown, where);
-        attack->hMoove = J::Float(entry, "hMoove", attack->hMoove, where);
-        attack->hMoveDuration = J::Float(entry, "hMoveDuration", attack->hMoveDuration, where);
-        attack->jumpPower = J::Float(entry, "jumpPower", attack->jumpPower, where);
+        // Sane ranges: a blow that cannot hurt, a move that never ends or a jump out of the
+        // world would make a fight that can never finish. A move that is not a blow (a dodge)
+        // may do no damage.
+        const float leastDamage = attack->offensive ? kLeastDamage : 0.0f;
+        attack->damageFactor = J::FloatInRange(entry, "damageFactor", attack->damageFactor,
+                                               leastDamage, 100.0f, where);
+        attack->coolDown =
+            J::FloatInRange(entry, "coolDown", attack->coolDown, 0.05f, 30.0f, where);
+        attack->moveCoolDown =
+            J::FloatInRange(entry, "moveCoolDown", attack->moveCoolDown, 0.0f, 30.0f, where);
+        attack->hMoove = J::FloatInRange(entry, "hMoove", attack->hMoove, -20.0f, 20.0f, where);
+        attack->hMoveDuration =
+            J::FloatInRange(entry, "hMoveDuration", attack->hMoveDuration, 0.01f, 10.0f, where);
+        attack->jumpPower =
+            J::FloatInRange(entry, "jumpPower", attack->jumpPower, 0.0f, 50.0f, where);
         attack->AnimatorTrigger =
             J::String(entry, "AnimatorTrigger", attack->AnimatorTrigger, where);
         const std::string fx = J::String(entry, "Fx", "NONE", where);
@@ -125,7 +137,8 @@ std::unique_ptr<Game::FightingStyle> ReadStyle(const nlohmann::json& entry, cons
             const Game::Attack* attack =
                 attackName.is_string() ? FindAttack(data, attackName.get<std::string>()) : nullptr;
             if (attack == nullptr) {
-                Engine::Log::Warning(where + ": unknown attack " + attackName.dump() + "; skipped");
+                Engine::Log::Warning(where + ": unknown attack " + J::Describe(attackName) +
+                                     "; skipped");
                 continue;
             }
             if (style->Attacks.size() == static_cast<size_t>(Game::FightingStyle::MaxAttacks)) {
@@ -184,7 +197,7 @@ void ReadStyles(const std::filesystem::path& file, Engine::AssetRegistry& regist
                                          });
             if (it == out.allFightingStyles.end()) {
                 Engine::Log::Warning("Fight content: " + name + ": unknown default style " +
-                                     styleName.dump() + "; skipped");
+                                     J::Describe(styleName) + "; skipped");
                 continue;
             }
             out.defaultFightingStyles.push_back(*it);

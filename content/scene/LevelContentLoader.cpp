@@ -50,7 +50,7 @@ std::vector<const Game::Attack*> Attacks(const nlohmann::json& entry, const char
                 return name.is_string() && attack->Name() == name.get<std::string>();
             });
         if (it == fight.attacks.end()) {
-            Engine::Log::Warning(where + ": unknown attack " + name.dump() + "; dropped");
+            Engine::Log::Warning(where + ": unknown attack " + J::Describe(name) + "; dropped");
             continue;
         }
         attacks.push_back(*it);
@@ -77,6 +77,14 @@ Game::LevelConfig* ReadConfig(const nlohmann::json& entry, const std::string& id
     auto config = std::make_unique<Game::LevelConfig>(id);
     config->playerAttacks = Attacks(entry, "playerAttacks", fight, where);
     config->tuto = J::Bool(entry, "tuto", config->tuto, where);
+    if (config->tuto && config->playerAttacks.empty()) {
+        // The tutorial plays with the level's own attacks; without any the player has no
+        // button and the fight cannot end. The player's style serves instead.
+        Engine::Log::Warning(where +
+                             ": a tutorial with no \"playerAttacks\"; played as a "
+                             "normal level");
+        config->tuto = false;
+    }
     config->tutoButtonIndex = J::Int(entry, "tutoButtonIndex", config->tutoButtonIndex, where);
     if (config->tutoButtonIndex < 0 || config->tutoButtonIndex >= 4) {
         Engine::Log::Warning(where + ": tutorial button " +
@@ -89,14 +97,17 @@ Game::LevelConfig* ReadConfig(const nlohmann::json& entry, const std::string& id
     if (config->opponentAttacks.empty()) {
         Engine::Log::Warning(where + ": the opponent has no attacks");
     }
-    config->opponentBaseDamage =
-        std::max(0.0f, J::Float(entry, "opponentBaseDamage", config->opponentBaseDamage, where));
+    // Sane ranges, so that every fight can end: an opponent that heals, cannot be beaten in a
+    // lifetime or attacks without pause is clamped with a line naming the member.
+    config->opponentBaseDamage = J::FloatInRange(entry, "opponentBaseDamage",
+                                                 config->opponentBaseDamage, 0.0f, 10000.0f, where);
     config->opponentHealth =
-        std::max(1.0f, J::Float(entry, "opponentHealth", config->opponentHealth, where));
+        J::FloatInRange(entry, "opponentHealth", config->opponentHealth, 1.0f, 1000000.0f, where);
     config->opponentMinCD =
-        std::max(0.05f, J::Float(entry, "opponentMinCD", config->opponentMinCD, where));
-    config->opponentMaxCD = std::max(
-        config->opponentMinCD, J::Float(entry, "opponentMaxCD", config->opponentMaxCD, where));
+        J::FloatInRange(entry, "opponentMinCD", config->opponentMinCD, 0.05f, 60.0f, where);
+    config->opponentMaxCD = std::max(config->opponentMinCD,
+                                     J::FloatInRange(entry, "opponentMaxCD", config->opponentMaxCD,
+                                                     config->opponentMinCD, 60.0f, where));
     config->opponentName = J::String(entry, "opponentName", config->opponentName, where);
     if (const auto alt = entry.find("AltOpponentNames"); alt != entry.end() && alt->is_array()) {
         for (const nlohmann::json& name : *alt) {
@@ -196,7 +207,8 @@ void LevelContentLoader::Load(const std::filesystem::path& file, Engine::AssetRe
                             return id.is_string() && level->Id() == id.get<std::string>();
                         });
                     if (it == out.levels.end()) {
-                        Engine::Log::Warning(where + ": unknown level " + id.dump() + "; skipped");
+                        Engine::Log::Warning(where + ": unknown level " + J::Describe(id) +
+                                             "; skipped");
                         continue;
                     }
                     world.m_levels.push_back(*it);

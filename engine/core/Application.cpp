@@ -138,7 +138,8 @@ void Application::BeginFrameClock() {
     const double now = clock_->Now();
     const double elapsed = std::max(0.0, now - lastClock_);
     lastClock_ = now;
-    const float capped = static_cast<float>(std::min<double>(elapsed, time_.maximumDeltaTime));
+    const float capped =
+        static_cast<float>(std::min(elapsed, static_cast<double>(time_.maximumDeltaTime)));
     time_.frameCount += 1;
     time_.realtimeSinceStartup = now - clockOrigin_;
     time_.unscaledDeltaTime = capped;

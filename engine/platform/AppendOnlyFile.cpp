@@ -20,7 +20,8 @@ std::string Reason(int error) {
 
 }  // namespace
 
-AppendOnlyFile::AppendOnlyFile(std::string label) : label_(std::move(label)) {}
+AppendOnlyFile::AppendOnlyFile(std::string label, std::size_t maxBytes)
+    : label_(std::move(label)), maxBytes_(maxBytes) {}
 
 AppendOnlyFile::~AppendOnlyFile() {
     Close();
@@ -60,14 +61,40 @@ bool AppendOnlyFile::Open(const std::filesystem::path& path, std::string& reason
         }
     }
     // Read access only to look at the last byte (the torn-line check).
-    fd_ = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Non-blocking so that a named pipe cannot stall the open; it is refused just below.
+    fd_ = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                 0644);
     if (fd_ < 0) {
         reason = Reason(errno);
         return false;
     }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = S_ISFIFO(info.st_mode) ? "it is a named pipe, not a regular file"
+                                        : "it is not a regular file";
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    size_ = static_cast<std::size_t>(info.st_size);
     openPath_ = path;
     checkTail_ = true;
     return true;
+}
+
+bool AppendOnlyFile::Rotate(const std::filesystem::path& path, std::string& reason) {
+    Close();
+    std::filesystem::path older = path;
+    older += ".1";
+    if (::rename(path.c_str(), older.c_str()) != 0) {
+        reason = "the full file could not be renamed (" + Reason(errno) + ")";
+        return false;
+    }
+    return Open(path, reason);
 }
 
 bool AppendOnlyFile::AppendLine(const std::filesystem::path& path, std::string_view line) {
@@ -77,6 +104,10 @@ bool AppendOnlyFile::AppendLine(const std::filesystem::path& path, std::string_v
     }
     std::string reason;
     if ((fd_ < 0 || openPath_ != path) && !Open(path, reason)) {
+        return Fail(path, reason);
+    }
+    if (maxBytes_ > 0 && size_ > 0 && size_ + line.size() + 2 > maxBytes_ &&
+        !Rotate(path, reason)) {
         return Fail(path, reason);
     }
     buffer_.clear();
@@ -107,6 +138,7 @@ bool AppendOnlyFile::AppendLine(const std::filesystem::path& path, std::string_v
         }
         data += written;
         left -= static_cast<std::size_t>(written);
+        size_ += static_cast<std::size_t>(written);
     }
     checkTail_ = false;
     if (failing_) {

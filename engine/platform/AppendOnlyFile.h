@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,10 +19,16 @@ namespace Engine {
 // log one error naming the file; further failures stay quiet until a line is written again,
 // which logs one information line. The descriptor is kept open between lines and reopened when
 // the path changes. Main thread only.
+//
+// Only a regular file is appended to: a named pipe or a device at the path is refused (a pipe
+// nobody reads would block the game once its buffer fills).
+//
+// With a size limit the file is rotated: a line that would take it past the limit first renames
+// it to "<path>.1" (replacing an older one), so the log keeps at most about twice the limit.
 class AppendOnlyFile {
 public:
-    // `label` starts every log line ("[Analytics]").
-    explicit AppendOnlyFile(std::string label);
+    // `label` starts every log line ("[Analytics]"); `maxBytes` 0 lets the file grow freely.
+    explicit AppendOnlyFile(std::string label, std::size_t maxBytes = 0);
     ~AppendOnlyFile();
     AppendOnlyFile(const AppendOnlyFile&) = delete;
     AppendOnlyFile& operator=(const AppendOnlyFile&) = delete;
@@ -34,9 +41,13 @@ public:
 
 private:
     bool Open(const std::filesystem::path& path, std::string& reason);
+    // Renames a full file to "<path>.1" and opens a fresh one.
+    bool Rotate(const std::filesystem::path& path, std::string& reason);
     bool Fail(const std::filesystem::path& path, const std::string& reason);
 
     std::string label_;
+    std::size_t maxBytes_ = 0;
+    std::size_t size_ = 0;  // of the open file
     std::filesystem::path openPath_;
     int fd_ = -1;
     // The file may end without a newline (just opened, or after a failed write).

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/core/Application.h"
+#include "engine/core/CalendarClock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/InstallId.h"
 #include "engine/storage/AtomicFile.h"
@@ -20,10 +21,10 @@ namespace Engine {
 namespace {
 
 // Remote configuration files are small; anything bigger is a mistake, not a configuration.
-constexpr std::size_t kRemoteConfigReadLimit = std::size_t{1024} * 1024U;
+constexpr std::size_t kRemoteConfigReadLimit = std::size_t{64} * 1024U;
 
 std::string UtcNow() {
-    const auto now = std::chrono::system_clock::now();
+    const auto now = CalendarClock::Now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
@@ -40,7 +41,7 @@ std::string UtcNow() {
 }  // namespace
 
 DesktopAnalyticsClient::DesktopAnalyticsClient(DesktopAnalyticsSettings settings)
-    : settings_(std::move(settings)), events_("[Analytics]") {
+    : settings_(std::move(settings)), events_("[Analytics]", settings_.maxEventsFileBytes) {
     ReloadRemoteConfigs();
 }
 

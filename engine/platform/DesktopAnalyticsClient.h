@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,9 @@ namespace Engine {
 struct DesktopAnalyticsSettings {
     std::string eventsFileName = "analytics.jsonl";
     std::string remoteConfigFileName = "remote_config.json";
+    // The events file is rotated to "<name>.1" when a line would take it past this size, so
+    // years of play keep at most twice this much (a fight writes about a kilobyte).
+    std::size_t maxEventsFileBytes = std::size_t{1024} * 1024U;
 };
 
 // The desktop's analytics client. Events are appended to a JSON-lines log in the data directory
@@ -28,7 +32,8 @@ struct DesktopAnalyticsSettings {
 //   "frame"         Engine::Time::FrameCount() when sent (0 without an Application)
 //   "session_time"  real seconds since the Application started (3 decimals)
 //   "utc"           wall-clock time, ISO 8601 with milliseconds ("2024-05-01T12:34:56.789Z")
-// A log that cannot be written costs one error line; the game goes on (AppendOnlyFile).
+// A log that cannot be written costs one error line; the game goes on (AppendOnlyFile). The log
+// is rotated at `maxEventsFileBytes`.
 //
 // Remote configuration comes from a JSON file in the data directory (the format of
 // RemoteConfigValues::Parse, A/B variants assigned with the InstallId). It is read when the

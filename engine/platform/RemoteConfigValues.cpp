@@ -79,6 +79,39 @@ void ReadABTesting(const nlohmann::ordered_json& test,
     data.abTestingVariantId = RemoteConfigValues::AssignVariant(installId(), testId, variants);
 }
 
+// Copies the values that fit the bounds: a configuration holds a few dozen short values, and
+// every lookup and analytics event pays for more.
+void KeepBounded(nlohmann::ordered_json& values, nlohmann::ordered_json& kept) {
+    std::size_t tooLong = 0;
+    std::size_t beyond = 0;
+    for (auto& [key, value] : values.items()) {
+        if (kept.size() >= RemoteConfigValues::kMaxValues) {
+            ++beyond;
+            continue;
+        }
+        const std::size_t length = value.is_string() ? value.get_ref<const std::string&>().size()
+                                                     : JsonText::DumpCompact(value).size();
+        if (key.size() > RemoteConfigValues::kMaxTextLength ||
+            length > RemoteConfigValues::kMaxTextLength) {
+            if (tooLong++ == 0) {
+                Log::Warning("[RemoteConfig] The value of " + Quoted(key.substr(0, 64)) + " is " +
+                             std::to_string(length) + " characters long, more than " +
+                             std::to_string(RemoteConfigValues::kMaxTextLength) + "; ignored");
+            }
+            continue;
+        }
+        kept[key] = std::move(value);
+    }
+    if (tooLong > 1) {
+        Log::Warning("[RemoteConfig] " + std::to_string(tooLong) +
+                     " values too long to use were ignored in all");
+    }
+    if (beyond > 0) {
+        Log::Warning("[RemoteConfig] More than " + std::to_string(RemoteConfigValues::kMaxValues) +
+                     " values; the last " + std::to_string(beyond) + " are ignored");
+    }
+}
+
 }  // namespace
 
 RemoteConfigValues::RemoteConfigValues() : alive_(std::make_shared<int>(0)) {}
@@ -216,7 +249,7 @@ std::optional<RemoteConfigData> RemoteConfigValues::Parse(
     RemoteConfigData data;
     if (auto values = document->find("values"); values != document->end()) {
         if (values->is_object()) {
-            data.values = std::move(*values);
+            KeepBounded(*values, data.values);
         } else {
             Log::Warning("[RemoteConfig] \"values\" is not an object; no values are served");
         }

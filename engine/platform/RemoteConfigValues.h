@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -34,6 +35,12 @@ struct RemoteConfigData {
 // text. Main thread only.
 class RemoteConfigValues {
 public:
+    // Parse keeps at most this many values, and none whose key or text (strings as they are,
+    // other values in their compact JSON form) is longer than kMaxTextLength; each cut is
+    // logged.
+    static constexpr std::size_t kMaxValues = 256;
+    static constexpr std::size_t kMaxTextLength = 1024;
+
     RemoteConfigValues();
     RemoteConfigValues(const RemoteConfigValues&) = delete;
     RemoteConfigValues& operator=(const RemoteConfigValues&) = delete;

@@ -15,13 +15,13 @@ void StopCurrentRoutine();
 }  // namespace Detail
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> finished) noexcept {
+    std::coroutine_handle<promise_type> done) noexcept {
     // A nested routine hands control straight back to the routine that awaited it, unless the
     // whole routine is being stopped.
-    auto parent = finished.promise().parent;
-    if (parent && !Detail::CurrentRoutineStopped()) {
-        Detail::SetCurrentLeaf(parent);
-        return parent;
+    auto awaiting = done.promise().parent;
+    if (awaiting && !Detail::CurrentRoutineStopped()) {
+        Detail::SetCurrentLeaf(awaiting);
+        return awaiting;
     }
     return std::noop_coroutine();
 }

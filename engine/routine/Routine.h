@@ -124,7 +124,7 @@ struct WaitForSeconds {
     float seconds = 0.0f;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<>) const {
-        Detail::SuspendCurrentRoutine(RoutineWait::Seconds, seconds, {}, 0);
+        Detail::SuspendCurrentRoutine(RoutineWait::Seconds, static_cast<double>(seconds), {}, 0);
     }
     void await_resume() const noexcept {}
 };
@@ -134,7 +134,8 @@ struct WaitForSecondsRealtime {
     float seconds = 0.0f;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<>) const {
-        Detail::SuspendCurrentRoutine(RoutineWait::SecondsRealtime, seconds, {}, 0);
+        Detail::SuspendCurrentRoutine(RoutineWait::SecondsRealtime, static_cast<double>(seconds),
+                                      {}, 0);
     }
     void await_resume() const noexcept {}
 };

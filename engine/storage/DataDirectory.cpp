@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace Engine {
 
@@ -82,8 +83,8 @@ bool DataDirectory::EnsureExists() {
     }
     std::filesystem::create_directories(dir, error);
     if (error) {
-        Log::Error("[Storage] Could not create the data directory " + dir.string() + ": " +
-                   error.message());
+        AtomicFile::ReportFailedWrite("[Storage] Could not create the data directory " +
+                                      dir.string() + ": " + error.message());
         return false;
     }
     return true;

@@ -16,4 +16,18 @@ void JsonRecordReader::WarnWrongType(std::string_view memberPath, std::string_vi
     Log::Warning(line);
 }
 
+void JsonRecordReader::WarnTooLong(std::string_view memberPath, std::string_view source,
+                                   std::size_t length) {
+    std::string line = "[Storage] Member \"";
+    line += memberPath;
+    line += '"';
+    if (!source.empty()) {
+        line += " of ";
+        line += source;
+    }
+    line += " lists " + std::to_string(length) + " entries, more than " +
+            std::to_string(kMaxListLength) + "; kept its current value";
+    Log::Warning(line);
+}
+
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/storage/JsonText.h"
 #include "engine/storage/Record.h"
@@ -29,7 +30,13 @@ public:
         bool parsed = false;              // the text was one JSON object; the record was updated
         std::string error;                // why the text was refused, when not parsed
         std::size_t rejectedMembers = 0;  // members skipped for their type (each logged)
+        // Member names given more than once in one object (the last value was used).
+        std::vector<std::string> duplicateMembers;
     };
+
+    // Longer lists are refused whole (the field keeps its value): no record of ours holds more,
+    // and a hostile file could otherwise make the reader allocate without bound.
+    static constexpr std::size_t kMaxListLength = 100000;
 
     // Parses `text` (depth-limited, see JsonText) and applies it. Text that does not parse, or
     // whose top level is not an object, leaves the record untouched and logs nothing: the
@@ -38,7 +45,8 @@ public:
     template <Record T>
     static Result FromText(std::string_view text, T& record, std::string_view source = {}) {
         Result result;
-        std::optional<nlohmann::ordered_json> json = JsonText::Parse(text, &result.error);
+        std::optional<nlohmann::ordered_json> json =
+            JsonText::Parse(text, &result.error, &result.duplicateMembers);
         if (!json) {
             return result;
         }
@@ -64,6 +72,8 @@ public:
 
 private:
     static void WarnWrongType(std::string_view memberPath, std::string_view source);
+    static void WarnTooLong(std::string_view memberPath, std::string_view source,
+                            std::size_t length);
 
     // A plain scan of the member list: records are short, and nlohmann's iterators trip GCC's
     // null-dereference analysis once inlined.
@@ -87,6 +97,11 @@ private:
                 return;
             }
             const std::string memberPath = path.empty() ? std::string(name) : path + "." + name;
+            if (member->is_array() && member->size() > kMaxListLength) {
+                WarnTooLong(memberPath, source, member->size());
+                ++rejected;
+                return;
+            }
             if (!ReadValue(*member, field, memberPath, source, rejected)) {
                 WarnWrongType(memberPath, source);
                 ++rejected;

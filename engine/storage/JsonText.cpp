@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <unordered_set>
 
 namespace Engine {
 
@@ -64,7 +65,8 @@ bool JsonText::DepthWithin(std::string_view text, std::size_t maxDepth) {
     return true;
 }
 
-std::optional<nlohmann::ordered_json> JsonText::Parse(std::string_view text, std::string* error) {
+std::optional<nlohmann::ordered_json> JsonText::Parse(std::string_view text, std::string* error,
+                                                      std::vector<std::string>* duplicateKeys) {
     if (!DepthWithin(text, kMaxDepth)) {
         if (error != nullptr) {
             *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
@@ -72,7 +74,59 @@ std::optional<nlohmann::ordered_json> JsonText::Parse(std::string_view text, std
         return std::nullopt;
     }
     try {
-        return nlohmann::ordered_json::parse(text.begin(), text.end());
+        if (duplicateKeys == nullptr) {
+            return nlohmann::ordered_json::parse(text.begin(), text.end());
+        }
+        // The names seen so far in each object being read, innermost last; the path of the
+        // object's own name beside it.
+        struct OpenObject {
+            std::string path;
+            std::unordered_set<std::string> names;
+        };
+        std::vector<OpenObject> open;
+        std::string lastKey;
+        const auto track = [&](int /*depth*/, nlohmann::ordered_json::parse_event_t event,
+                               nlohmann::ordered_json& parsed) {
+            using Event = nlohmann::ordered_json::parse_event_t;
+            switch (event) {
+                case Event::object_start: {
+                    std::string path;
+                    if (!open.empty()) {
+                        const std::string& outer = open.back().path;
+                        path = lastKey.empty() ? outer + "[]"
+                               : outer.empty() ? lastKey
+                                               : outer + "." + lastKey;
+                    }
+                    open.push_back(OpenObject{std::move(path), {}});
+                    lastKey.clear();
+                    break;
+                }
+                case Event::object_end:
+                    if (!open.empty()) {
+                        open.pop_back();
+                    }
+                    lastKey.clear();
+                    break;
+                case Event::key:
+                    if (!open.empty() && parsed.is_string()) {
+                        lastKey = parsed.get_ref<const std::string&>();
+                        if (!open.back().names.insert(lastKey).second) {
+                            duplicateKeys->push_back(open.back().path.empty()
+                                                         ? lastKey
+                                                         : open.back().path + "." + lastKey);
+                        }
+                    }
+                    break;
+                case Event::array_start:
+                case Event::array_end:
+                    lastKey.clear();
+                    break;
+                case Event::value:
+                    break;
+            }
+            return true;
+        };
+        return nlohmann::ordered_json::parse(text.begin(), text.end(), track);
     } catch (const nlohmann::ordered_json::exception& e) {
         if (error != nullptr) {
             *error = e.what();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -18,9 +19,12 @@ public:
 
     // Parses `text` into a tree with members in file order. Returns nothing and sets `error`
     // (when given) for text that is not one JSON value, or nests deeper than kMaxDepth.
-    // Never throws.
-    static std::optional<nlohmann::ordered_json> Parse(std::string_view text,
-                                                       std::string* error = nullptr);
+    // A member name that appears twice in one object keeps its last value; with
+    // `duplicateKeys` given, each repeated name is added to it (once per repeat, as a dotted
+    // path such as "config.level"). Never throws.
+    static std::optional<nlohmann::ordered_json> Parse(
+        std::string_view text, std::string* error = nullptr,
+        std::vector<std::string>* duplicateKeys = nullptr);
 
     // One line, no blanks. Invalid UTF-8 in strings is replaced rather than thrown on.
     static std::string DumpCompact(const nlohmann::ordered_json& value);

@@ -1,5 +1,6 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -7,7 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -36,6 +39,10 @@ struct StoreState {
     bool loaded = false;
     std::uint64_t generation = 0;  // DataDirectory::Generation() at load time
     std::map<std::string, Value, std::less<>> values;
+    // Keys read as a type they do not hold since the load, each warned about once.
+    std::vector<std::string> mismatched;
+    // A copy of the file was kept aside since the load.
+    bool keptCopy = false;
 };
 
 StoreState& State() {
@@ -54,6 +61,7 @@ void DropUnreadable(const std::filesystem::path& path, const std::string& reason
                "; starting without its keys");
     // Moved rather than left in place: the next Set would otherwise replace it for good.
     const std::filesystem::path aside = AsidePath(path);
+    AtomicFile::ShiftAsideCopies(aside);
     if (AtomicFile::MoveAside(path, aside)) {
         Log::Info("[KeyValueStore] Kept the unreadable file as " + aside.string());
     }
@@ -86,8 +94,51 @@ std::optional<Value> ToValue(const nlohmann::ordered_json& json) {
     return std::nullopt;
 }
 
+const char* KindName(Value::Kind kind) {
+    switch (kind) {
+        case Value::Kind::Int:
+            return "an int";
+        case Value::Kind::Float:
+            return "a float";
+        case Value::Kind::String:
+            return "a string";
+    }
+    return "a value";
+}
+
+std::string ValueText(const Value& value) {
+    switch (value.kind) {
+        case Value::Kind::Int:
+            return std::to_string(value.i);
+        case Value::Kind::Float:
+            return JsonText::DumpCompact(nlohmann::ordered_json(JsonText::EncodeFloat(value.f)));
+        case Value::Kind::String: {
+            // Long texts are cut in the log line; the file keeps them whole.
+            constexpr std::size_t kShown = 40;
+            std::string shown =
+                value.s.size() > kShown ? value.s.substr(0, kShown) + "..." : value.s;
+            return JsonText::DumpCompact(nlohmann::ordered_json(shown));
+        }
+    }
+    return {};
+}
+
+void KeepCopy(StoreState& state, const std::filesystem::path& path) {
+    if (state.keptCopy) {
+        return;
+    }
+    state.keptCopy = true;
+    const std::filesystem::path aside = AsidePath(path);
+    AtomicFile::ShiftAsideCopies(aside);
+    if (AtomicFile::CopyAside(path, aside)) {
+        Log::Info("[KeyValueStore] Kept a copy of the file as " + aside.string());
+    }
+}
+
 void Load(StoreState& state) {
     state.values.clear();
+    state.mismatched.clear();
+    state.keptCopy = false;
     state.loaded = true;
     state.generation = DataDirectory::Generation();
 
@@ -96,12 +147,18 @@ void Load(StoreState& state) {
     if (read.status == AtomicFile::ReadStatus::Missing) {
         return;
     }
+    if (read.status == AtomicFile::ReadStatus::NotRegular) {
+        Log::Error("[KeyValueStore] Could not read " + path.string() + ": " + read.error +
+                   "; it is left alone and the store starts empty");
+        return;
+    }
     if (read.status != AtomicFile::ReadStatus::Ok) {
         DropUnreadable(path, read.error);
         return;
     }
     std::string error;
-    std::optional<nlohmann::ordered_json> json = JsonText::Parse(read.bytes, &error);
+    std::vector<std::string> duplicates;
+    std::optional<nlohmann::ordered_json> json = JsonText::Parse(read.bytes, &error, &duplicates);
     if (!json) {
         DropUnreadable(path, error);
         return;
@@ -110,7 +167,11 @@ void Load(StoreState& state) {
         DropUnreadable(path, "the top level is not a JSON object");
         return;
     }
-    bool droppedSome = false;
+    bool droppedSome = !duplicates.empty();
+    for (const std::string& key : duplicates) {
+        Log::Warning("[KeyValueStore] Key \"" + key + "\" appears more than once in " +
+                     path.string() + "; the last one is used");
+    }
     for (const auto& [key, member] : json->items()) {
         if (std::optional<Value> value = ToValue(member)) {
             state.values.insert_or_assign(key, std::move(*value));
@@ -122,10 +183,7 @@ void Load(StoreState& state) {
     }
     if (droppedSome) {
         // The next write drops those members; keep the original for whoever wants them back.
-        const std::filesystem::path aside = AsidePath(path);
-        if (AtomicFile::CopyAside(path, aside)) {
-            Log::Info("[KeyValueStore] Kept a copy of the file as " + aside.string());
-        }
+        KeepCopy(state, path);
     }
 }
 
@@ -158,11 +216,33 @@ bool Write(const StoreState& state) {
     return AtomicFile::WriteAtomically(KeyValueStore::FilePath(), JsonText::DumpCompact(object));
 }
 
+// A key read as a type it does not hold: the caller gets its default, which the game may well
+// write back over the value. Say so once, and keep the file as it was.
+void ReportMismatch(StoreState& state, std::string_view key, const Value& value,
+                    Value::Kind wanted) {
+    if (std::find(state.mismatched.begin(), state.mismatched.end(), key) !=
+        state.mismatched.end()) {
+        return;
+    }
+    state.mismatched.emplace_back(key);
+    const std::filesystem::path path = KeyValueStore::FilePath();
+    Log::Warning("[KeyValueStore] Key \"" + std::string(key) + "\" holds " + KindName(value.kind) +
+                 " (" + ValueText(value) + "), not " + KindName(wanted) + "; the default is used");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+        KeepCopy(state, path);
+    }
+}
+
 // The value under `key` when it holds `kind`, else null.
 const Value* Find(std::string_view key, Value::Kind kind) {
-    const StoreState& state = Loaded();
+    StoreState& state = Loaded();
     const auto it = state.values.find(key);
-    if (it == state.values.end() || it->second.kind != kind) {
+    if (it == state.values.end()) {
+        return nullptr;
+    }
+    if (it->second.kind != kind) {
+        ReportMismatch(state, key, it->second, kind);
         return nullptr;
     }
     return &it->second;

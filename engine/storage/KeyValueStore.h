@@ -14,11 +14,15 @@ namespace Engine {
 //   logs an error, keeps the change in memory (the rest of the run sees it) and returns false:
 //   the store "refused" it.
 // - Typed: reading a key as a type it does not hold returns the default, as does a missing key.
+//   The first such read of a key logs a warning with the value it holds, and a copy of the file
+//   is kept aside (as below) before a write can replace that value.
 // - A file that cannot be used (empty, truncated, not JSON, nested too deep, larger than
 //   AtomicFile::kDefaultReadLimit, top level not an object) logs an error, loads as empty and
-//   is moved aside to "prefs.json.unreadable" (replacing an older one) before anything can
-//   overwrite it. Members that are not int, float or string are dropped with an error line,
-//   and the original file is copied aside the same way.
+//   is moved aside to "prefs.json.unreadable" (older copies become ".unreadable.1" to ".9")
+//   before anything can overwrite it. A named pipe or device is never read: an error line, and
+//   the store starts empty. A key given twice keeps its last value with a warning. Members that are
+//   not int, float or string are dropped with an error line, and the original file is copied aside
+//   the same way.
 //
 // Main thread only.
 class KeyValueStore {

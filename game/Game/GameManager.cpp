@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/CalendarClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -55,7 +56,7 @@ constexpr double SecondsFromYearOneToUnixEpoch = 62135596800.0;
 constexpr int MaxLevelIndex = 1000000000;
 
 double SecondsSinceYearOne() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto now = Engine::CalendarClock::Now().time_since_epoch();
     return SecondsFromYearOneToUnixEpoch + std::chrono::duration<double>(now).count();
 }
 

@@ -16,12 +16,15 @@ protected:
     Engine::ManualClock& Clock() { return static_cast<Engine::ManualClock&>(app.Clock()); }
     void Frames(int count) { app.RunFrames(count); }
 
+public:
+    // The same settings for an Application a test makes itself (one that must end mid-test).
     static Engine::ApplicationSettings MakeSettings() {
         Engine::ApplicationSettings settings;
         settings.clock = std::make_unique<Engine::ManualClock>(1.0 / 60.0);
         return settings;
     }
 
+protected:
     Engine::Application app;
 };
 

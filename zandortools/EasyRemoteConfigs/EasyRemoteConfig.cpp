@@ -80,7 +80,16 @@ void EasyRemoteConfig::OnRemoteConfigsUpdatedEvent() {
     Engine::IAnalyticsClient& client = Engine::Platform::Analytics();
     const Engine::RemoteConfigValues& service = client.RemoteConfigs();
     for (RemoteConfig& config : remoteConfigs) {
-        config.SetValue(service.GetValueText(config.Key(), config.Value()));
+        const std::string received = service.GetValueText(config.Key(), config.Value());
+        if (!config.SetValue(received)) {
+            // The field keeps its value: that is the one in use, so it is the one reported.
+            config.SetValue(RemoteConfig::FieldText(config.Field()));
+            Engine::Log::Warning("[EasyRemoteConfig] " + config.Key() + ": the remote value \"" +
+                                 received + "\" is not a valid " + config.Type() + "; " +
+                                 config.Value() + " stays in use");
+            client.DesignEvent("EasyRemoteConfig:RejectedRemoteConfigs:" + config.Key() + ":" +
+                               received);
+        }
         client.DesignEvent("EasyRemoteConfig:RemoteConfigs:" + config.Key() + ":" + config.Value());
     }
     client.DesignEvent("EasyRemoteConfig:ABTesting:" + service.ABTestingId() + ":" +

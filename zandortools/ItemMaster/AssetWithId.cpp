@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Application.h"
+#include "engine/core/CalendarClock.h"
 #include "engine/core/Log.h"
 #include "zandortools/Core/DesignPatterns/Datastores/GuidGenerator.h"
 
@@ -17,14 +18,12 @@ constexpr std::int64_t kTicksAtUnixEpoch = 621355968000000000LL;
 constexpr std::int64_t kTicksPerSecond = 10000000LL;
 
 std::int64_t LocalNowTicks() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const auto now = Engine::CalendarClock::Now();
     const auto sinceEpoch =
         std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count() / 100;
     return kTicksAtUnixEpoch + static_cast<std::int64_t>(sinceEpoch) +
-           static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+           static_cast<std::int64_t>(Engine::CalendarClock::UtcOffsetSeconds(now)) *
+               kTicksPerSecond;
 }
 
 struct TrackedAsset {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/CalendarClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -363,7 +364,7 @@ void Advertisement::SetAutoAds(bool value) {
 }
 
 int64_t Advertisement::AdsTime() {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto sinceEpoch = Engine::CalendarClock::Now().time_since_epoch();
     return static_cast<int64_t>(
         std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count());
 }

@@ -29,6 +29,8 @@ float BannerHeightFraction() {
 
 }  // namespace
 
+AdvertisementSimulation::ShownAd::ShownAd() = default;
+
 AdvertisementSimulation::AdvertisementSimulation() {
     const RandomState engine = Random::State();
     random_.Seed(engine.state ^ kStreamSalt, engine.increment ^ (kStreamSalt << 1U));

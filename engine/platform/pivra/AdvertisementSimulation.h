@@ -62,6 +62,9 @@ private:
         double endsAt = 0.0;
     };
     struct ShownAd {
+        // Declared, so that std::optional sees it default-constructible while the enclosing
+        // class is still incomplete (clang checks it there).
+        ShownAd();
         AdKind kind = AdKind::None;
         std::string placement;
         double startedAt = 0.0;

@@ -1,10 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,11 +73,13 @@ TEST_F(HeadlessRunTest, TheSameSeedPlaysTheSameFights) {
     EXPECT_EQ(first.Lines("fight level "), second.Lines("fight level "));
 }
 
-// A game that never reaches a fight (here: no content at all) ends after its time allowance
-// with a line saying so and a failing exit code, instead of running for ever.
+// A game that never reaches a fight (here: a content folder whose level list is empty) ends
+// after its time allowance with a line saying so and a failing exit code, instead of running
+// for ever.
 TEST_F(HeadlessRunTest, ARunThatNeverEndsItsFightsStopsAtTheCapAndFails) {
     const auto empty = directory / "no-content";
-    std::filesystem::create_directories(empty);
+    std::filesystem::create_directories(empty / "levels");
+    TestSupport::TempDir::WriteFile(empty / "levels" / "levels.json", R"({"levels": []})");
     const ProgramRun run =
         Headless(directory, "stuck", "--levels 1 --content-dir '" + empty.string() + "'");
     EXPECT_EQ(run.exitCode, 1) << run.output;
@@ -329,6 +336,75 @@ TEST_F(HeadlessRunTest, TheRewardScreensPayIntoTheSavedBalanceAndOfflineEarnings
     });
     ASSERT_NE(fight, events.end());
     EXPECT_LT((*opened)["frame"].get<int>(), (*fight)["frame"].get<int>());
+}
+
+// Runs that must not start, or must not end as a success, each with the one line that says why.
+struct RefusedRun {
+    const char* name;
+    // Makes what the case needs inside the test directory and returns the extra arguments.
+    std::function<std::string(const TestSupport::TempDir&)> prepare;
+    int exitCode;
+    std::string line;  // the start of the line that names the problem
+    friend void PrintTo(const RefusedRun& c, std::ostream* out) { *out << c.name; }
+};
+
+class RefusedRunTest : public HeadlessRunTest, public ::testing::WithParamInterface<RefusedRun> {};
+
+TEST_P(RefusedRunTest, EndsWithOneClearLineAndItsExitCode) {
+    const RefusedRun& c = GetParam();
+    const std::string arguments = c.prepare(directory);
+    const ProgramRun run = Headless(directory, "run", "--levels 1 --seed 3 " + arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_EQ(run.Lines(c.line).size(), 1U) << run.output;
+    EXPECT_TRUE(run.Lines("stuck").empty()) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RefusedRunTest,
+    ::testing::Values(
+        RefusedRun{"MissingContentFolder",
+                   [](const TestSupport::TempDir& dir) {
+                       return "--content-dir '" + (dir / "no-content").string() + "'";
+                   },
+                   2, "fighter: no game content in "},
+        RefusedRun{"DataDirectoryNameTooLong",
+                   [](const TestSupport::TempDir& dir) {
+                       return "--data-dir '" + (dir / std::string(300, 'd')).string() + "'";
+                   },
+                   2,
+                   "fighter: the data directory cannot be used: one folder name in it is 300 "
+                   "characters long, more than 255"},
+        RefusedRun{"DataDirectoryInUse",
+                   [](const TestSupport::TempDir& dir) {
+                       // Another instance: a lock held by this test process for its lifetime.
+                       const auto data = dir / "shared-data";
+                       std::filesystem::create_directories(data);
+                       const int fd = ::open((data / ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+                       EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+                       return "--data-dir '" + data.string() + "'";
+                   },
+                   5, "fighter: the data directory "},
+        RefusedRun{"ProgressCannotBeSaved",
+                   [](const TestSupport::TempDir& dir) {
+                       // A regular file where a folder should be: no save can be written, even
+                       // by root.
+                       TestSupport::TempDir::WriteFile(dir / "a-file", "x");
+                       return "--data-dir '" + (dir / "a-file" / "data").string() + "'";
+                   },
+                   6, "progress could not be saved: "}),
+    [](const ::testing::TestParamInfo<RefusedRun>& param) {
+        return std::string(param.param.name);
+    });
+
+TEST_F(HeadlessRunTest, StaleTemporariesOfAKilledRunAreRemovedAtStartUp) {
+    const auto data = directory / "run-data";
+    std::filesystem::create_directories(data);
+    // Pid 2^22 + 1 is beyond the kernel's pid limit: no process has it.
+    const auto stale = data / "GameSave.save.tmp.4194305";
+    TestSupport::TempDir::WriteFile(stale, "{\"level\":3");
+    const ProgramRun run = Headless(directory, "run", "--levels 1 --seed 3");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(stale));
 }
 
 }  // namespace

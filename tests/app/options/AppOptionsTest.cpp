@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ TEST(AppOptionsTest, AScreenshotWithoutAFrameIsTakenAtTheDefaultFrame) {
 struct BadCommandLine {
     std::vector<std::string> arguments;
     const char* why;
+    friend void PrintTo(const BadCommandLine& c, std::ostream* out) { *out << c.why; }
 };
 
 class AppOptionsRefusal : public ::testing::TestWithParam<BadCommandLine> {};

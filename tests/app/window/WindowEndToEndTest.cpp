@@ -123,6 +123,11 @@ struct Rect {
           h(rect[3].get<double>()) {}
 };
 
+bool RunningInCi() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+}
+
 bool HaveXvfbRun() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
@@ -254,6 +259,11 @@ protected:
 
     void SetUp() override {
         if (fight_ == nullptr) {
+            // On a developer's machine a missing Xvfb skips; in CI it must not pass unseen.
+            if (RunningInCi()) {
+                FAIL() << "xvfb-run is not installed (Debian package xvfb), and CI=true: the "
+                          "window tests cannot run";
+            }
             GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): no virtual display "
                             "to open the game's window in";
         }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@
 #include "game/Menus/SettingsMenu.h"
 #include "tests/content/scene/MenuCanvasTestFixture.h"
 #include "tests/support/allocation/AllocationCounter.h"
+
+// Screen sizes print as "1080x1920" in the test names.
+namespace glm {
+inline void PrintTo(const ivec2& size, std::ostream* out) {
+    *out << size.x << "x" << size.y;
+}
+}  // namespace glm
 
 namespace {
 

@@ -36,7 +36,7 @@ protected:
     static constexpr float kStep = 0.02f;
 
     RagdollTest() {
-        Clock().FrameStep(kStep);
+        Clock().FrameStep(static_cast<double>(kStep));
         Engine::SceneObject& ground = Engine::SceneObject::Create("Ground");
         ground.GetTransform().Position(glm::vec3(0.0f, -0.5f, 0.0f));
         ground.AddComponent<Engine::BoxCollider>().Size(glm::vec3(40.0f, 1.0f, 40.0f));

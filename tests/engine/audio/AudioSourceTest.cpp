@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -26,6 +27,13 @@ struct PlaybackCase {
     bool loop;
     double run;
     bool playingAfter;
+    friend void PrintTo(const PlaybackCase& c, std::ostream* out) {
+        *out << "clipLength=" << c.clipLength << " "
+             << "pitch=" << c.pitch << " "
+             << "loop=" << (c.loop ? "true" : "false") << " "
+             << "run=" << c.run << " "
+             << "playingAfter=" << (c.playingAfter ? "true" : "false");
+    }
 };
 
 class AudioPlaybackTest : public AudioSourceTest,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ double Rms(const AudioClip& clip, size_t from, size_t to) {
 
 struct WaveCase {
     const char* wave;
+    friend void PrintTo(const WaveCase& c, std::ostream* out) { *out << c.wave; }
 };
 
 class WaveformTest : public ::testing::TestWithParam<WaveCase> {};
@@ -172,6 +174,7 @@ struct BadRecipeCase {
     const char* what;
     void (*spoil)(SoundRecipe&);
     const char* message;
+    friend void PrintTo(const BadRecipeCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class BadRecipeTest : public ::testing::TestWithParam<BadRecipeCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -207,6 +208,10 @@ TEST_F(CameraBlendControllerTest, FollowAndLookAtPlaceTheVirtualCamera) {
 struct StyleCase {
     Style style;
     float quarter;  // weight at progress 0.25
+    friend void PrintTo(const StyleCase& c, std::ostream* out) {
+        *out << "style=" << static_cast<int>(c.style) << " "
+             << "quarter=" << c.quarter;
+    }
 };
 
 class BlendStyleTest : public ::testing::TestWithParam<StyleCase> {};

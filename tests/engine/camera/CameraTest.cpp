@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <ostream>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/RenderTexture.h"
@@ -61,6 +62,10 @@ TEST_F(CameraTest, ScreenAxesFollowTheCameraRightAndUp) {
 struct RoundTripCase {
     bool orthographic;
     glm::vec3 screen;
+    friend void PrintTo(const RoundTripCase& c, std::ostream* out) {
+        *out << "orthographic=" << (c.orthographic ? "true" : "false") << " "
+             << "screen=" << c.screen.x << "," << c.screen.y << "," << c.screen.z;
+    }
 };
 
 class CameraRoundTripTest : public CameraTest,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,13 @@ struct FixedStepCase {
     float fixedDelta;
     int frames;
     int expectedSteps;
+    friend void PrintTo(const FixedStepCase& c, std::ostream* out) {
+        *out << "frameStep=" << c.frameStep << " "
+             << "timeScale=" << c.timeScale << " "
+             << "fixedDelta=" << c.fixedDelta << " "
+             << "frames=" << c.frames << " "
+             << "expectedSteps=" << c.expectedSteps;
+    }
 };
 
 class FixedStepTest : public MainLoopTest, public ::testing::WithParamInterface<FixedStepCase> {};

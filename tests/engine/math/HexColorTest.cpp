@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string_view>
 
 #include "engine/math/HexColor.h"
@@ -10,6 +11,7 @@ namespace {
 struct HexCase {
     std::string_view digits;
     std::optional<Engine::Color> expected;
+    friend void PrintTo(const HexCase& c, std::ostream* out) { *out << c.digits; }
 };
 
 class HexColorTest : public ::testing::TestWithParam<HexCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/math/MathUtil.h"
@@ -103,6 +104,11 @@ struct DampCase {
     float smoothTime;
     float deltaTime;
     float maxSpeed;
+    friend void PrintTo(const DampCase& c, std::ostream* out) {
+        *out << "smoothTime=" << c.smoothTime << " "
+             << "deltaTime=" << c.deltaTime << " "
+             << "maxSpeed=" << c.maxSpeed;
+    }
 };
 
 class SmoothDampTest : public testing::TestWithParam<DampCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,7 @@ struct LayerCase {
     int ignoreA;
     int ignoreB;
     bool lands;
+    friend void PrintTo(const LayerCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LayerMatrixTest : public PhysicsTest, public ::testing::WithParamInterface<LayerCase> {};

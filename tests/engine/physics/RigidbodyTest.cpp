@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ struct ForceCase {
     // Velocity (or angular velocity) right after the call, and after one step.
     glm::vec3 immediately;
     glm::vec3 afterStep;
+    friend void PrintTo(const ForceCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ForceModeTest : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
@@ -114,6 +116,7 @@ struct ExplosionCase {
     float upwardsModifier;
     ForceMode mode;
     glm::vec3 expected;  // velocity after one step
+    friend void PrintTo(const ExplosionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ExplosionTest : public PhysicsTest, public ::testing::WithParamInterface<ExplosionCase> {};

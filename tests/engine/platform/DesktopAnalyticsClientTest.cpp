@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/DataDirectory.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
+#include "tests/support/FixedCalendar.h"
 
 namespace {
 
@@ -22,13 +23,15 @@ using PlatformTest::ReadJsonLines;
 
 class DesktopAnalyticsClientTest : public PlatformTest::ScratchPlatformTest {
 protected:
+    TestSupport::FixedCalendar calendar;
+
     std::filesystem::path EventsFile() const { return dir / "analytics.jsonl"; }
 
     // The members every line carries beyond the event itself.
     static void ExpectTimes(const ordered_json& line) {
         EXPECT_TRUE(line.at("frame").is_number_unsigned());
         EXPECT_TRUE(line.at("session_time").is_number());
-        EXPECT_TRUE(line.at("utc").is_string());
+        EXPECT_EQ(line.at("utc"), "2025-01-01T00:00:00.000Z");
     }
     static ordered_json WithoutTimes(ordered_json line) {
         line.erase("frame");

@@ -292,16 +292,17 @@ TEST_F(InputTest, SteadyFramesDoNotAllocate) {
     EXPECT_EQ(Testing::AllocationCount(), before);
 }
 
-TEST_F(InputTest, StateIsFreshInANewApplication) {
-    // Left held on purpose: the next test's Application must not see it.
-    InputFeed::PointerDown(1, {10.0f, 10.0f});
-    Engine::Screen::SetResolution(100, 100);
-    app.Frame();
-    EXPECT_EQ(Input::TouchCount(), 1);
-}
-
-TEST_F(InputTest, StateIsFreshInANewApplicationAfterwards) {
-    app.Frame();
+TEST(InputLifetime, StateIsFreshInANewApplication) {
+    {
+        Engine::Application first(Testing::EngineTest::MakeSettings());
+        // Left held on purpose: the next Application must not see it.
+        InputFeed::PointerDown(1, {10.0f, 10.0f});
+        Engine::Screen::SetResolution(100, 100);
+        first.Frame();
+        EXPECT_EQ(Input::TouchCount(), 1);
+    }
+    Engine::Application next(Testing::EngineTest::MakeSettings());
+    next.Frame();
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_EQ(Engine::Screen::Width(), 946);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <ostream>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -18,6 +19,7 @@ struct ShapeCase {
     PrimitiveShape shape;
     const char* name;
     size_t minimumTriangles;
+    friend void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<ShapeCase> {};

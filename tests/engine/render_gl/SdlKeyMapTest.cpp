@@ -1,6 +1,8 @@
 #include <SDL2/SDL_mouse.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/render/gl/SdlKeyMap.h"
 
 namespace {
@@ -11,6 +13,10 @@ using Engine::SdlKeyMap;
 struct KeyCase {
     SDL_Keycode sdl;
     Key engine;
+    friend void PrintTo(const KeyCase& c, std::ostream* out) {
+        *out << "sdl=" << c.sdl << " "
+             << "engine=" << static_cast<int>(c.engine);
+    }
 };
 
 class SdlKeyMapTest : public ::testing::TestWithParam<KeyCase> {};

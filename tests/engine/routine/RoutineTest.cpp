@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -210,6 +211,10 @@ struct ScaleCase {
     float timeScale;
     double runSeconds;
     std::vector<std::string> expected;
+    friend void PrintTo(const ScaleCase& c, std::ostream* out) {
+        *out << "timeScale=" << c.timeScale << " "
+             << "runSeconds=" << c.runSeconds;
+    }
 };
 
 class ScaledWaitTest : public WaitTest, public ::testing::WithParamInterface<ScaleCase> {};

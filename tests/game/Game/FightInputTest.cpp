@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -211,6 +212,9 @@ struct OpponentNameCase {
     int level;
     size_t altNames;
     const char* expected;
+    friend void PrintTo(const OpponentNameCase& c, std::ostream* out) {
+        *out << "level " << c.level << " of " << c.altNames << " names: " << c.expected;
+    }
 };
 
 class FightInputNameTest : public FightInputTest,

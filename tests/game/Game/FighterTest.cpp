@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct HurtCase {
     bool head;
     float lockSeconds;
     float damageTaken;
+    friend void PrintTo(const HurtCase& c, std::ostream* out) {
+        *out << "head=" << (c.head ? "true" : "false") << " lockSeconds=" << c.lockSeconds
+             << " damageTaken=" << c.damageTaken;
+    }
 };
 
 class FighterHurtTest : public FighterTest, public ::testing::WithParamInterface<HurtCase> {};

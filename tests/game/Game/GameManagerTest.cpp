@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/SkinTypes.h"
 #include "tests/game/Game/FightSceneTest.h"
+#include "tests/support/FixedCalendar.h"
 #include "zandortools/Chestroom/ChestroomManager.h"
 #include "zandortools/Currency/CurrencyAmount.h"
 
@@ -25,12 +27,14 @@ using Engine::HapticTypes;
 using Engine::LogLevel;
 using FightTesting::FightSceneTest;
 
-// Hours from year 1 to the time these tests were written; a save that never recorded a quit is
-// at least this far in the past.
-constexpr float HoursSinceYearOneAtLeast = 2024.0f * 365.0f * 24.0f;
+// Hours from 0001-01-01 to the fixed test date (2025-01-01 00:00 UTC): how far in the past a
+// save that never recorded a quit is.
+constexpr float HoursSinceYearOneAtTheTestDate = 17742024.0f;
 
 class GameManagerTest : public FightSceneTest {
 protected:
+    TestSupport::FixedCalendar calendar;
+
     bool RestartShown() { return gameUI->restartButton->Owner().ActiveSelf(); }
     std::string WinText() { return winMenu->currentLevelText->GetText(); }
     // Knocks the computer out with one blow on the body.
@@ -60,8 +64,7 @@ TEST_F(GameManagerTest, FirstStartWithoutASaveDealsTheDefaultStylesAndStartsTheF
     ASSERT_EQ(LoadCount(), 1);
     EXPECT_EQ(Levels().LoadingLevelsInfo().front().index, 0);
     EXPECT_FALSE(splash->IsShownOrAlmost());
-    EXPECT_GT(Flow().HoursOut(), HoursSinceYearOneAtLeast);
-    EXPECT_TRUE(std::isfinite(Flow().HoursOut()));
+    EXPECT_EQ(Flow().HoursOut(), HoursSinceYearOneAtTheTestDate);
     EXPECT_TRUE(Flow()._canUseHaptics);
     EXPECT_FALSE(Flow().Running());
     ASSERT_NE(Player(), nullptr);
@@ -225,6 +228,11 @@ struct CurrencyCase {
     int start;
     int amount;
     int expected;
+    friend void PrintTo(const CurrencyCase& c, std::ostream* out) {
+        *out << "start=" << c.start << " "
+             << "amount=" << c.amount << " "
+             << "expected=" << c.expected;
+    }
 };
 
 class GameManagerCurrencyTest : public GameManagerTest,
@@ -371,6 +379,7 @@ TEST_F(GameManagerTest, StylesOutsideTheMasterListsAreNotAdded) {
 struct ShopCounterCase {
     Game::SkinTypes type;
     const char* member;  // "" for a type without a counter
+    friend void PrintTo(const ShopCounterCase& c, std::ostream* out) { *out << c.member; }
 };
 
 class GameManagerShopCounterTest : public GameManagerTest,
@@ -554,7 +563,7 @@ TEST_F(GameManagerTest, AQuitTimeInTheFutureMeansNoTimeAway) {
 TEST_F(GameManagerTest, ANegativeQuitTimeCountsAsNeverQuit) {
     WriteSave(R"({"appClosedTime":-5.0})");
     Boot();
-    EXPECT_GT(Flow().HoursOut(), HoursSinceYearOneAtLeast);
+    EXPECT_EQ(Flow().HoursOut(), HoursSinceYearOneAtTheTestDate);
 }
 
 }  // namespace

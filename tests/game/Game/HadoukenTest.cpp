@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <ostream>
 #include <string>
 
 #include "engine/anim/RagdollController.h"
@@ -32,6 +33,12 @@ struct ProjectileCase {
     float lock;
     float push;
     bool knockedDown;
+    friend void PrintTo(const ProjectileCase& c, std::ostream* out) {
+        *out << "tornado=" << (c.tornado ? "true" : "false") << " "
+             << "lock=" << c.lock << " "
+             << "push=" << c.push << " "
+             << "knockedDown=" << (c.knockedDown ? "true" : "false");
+    }
 };
 
 class HadoukenHitTest : public HadoukenTest,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/glm.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ protected:
 struct WindowCase {
     bool multi;
     int hitsRegistered;
+    friend void PrintTo(const WindowCase& c, std::ostream* out) {
+        *out << "multi=" << (c.multi ? "true" : "false") << " "
+             << "hitsRegistered=" << c.hitsRegistered;
+    }
 };
 
 class HitVolumesWindowTest : public HitVolumesTest,

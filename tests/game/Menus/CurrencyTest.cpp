@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Objects.h"
@@ -29,6 +30,7 @@ protected:
 struct AmountCase {
     int amount;
     const char* text;
+    friend void PrintTo(const AmountCase& c, std::ostream* out) { *out << c.text; }
 };
 
 class CurrencyAmountTest : public CurrencyTest, public ::testing::WithParamInterface<AmountCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -33,6 +34,7 @@ protected:
 struct LevelCase {
     int savedIndex;
     const char* label;
+    friend void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class GameUILevelTest : public GameUITest, public ::testing::WithParamInterface<LevelCase> {};

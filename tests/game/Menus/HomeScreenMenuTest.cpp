@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,9 @@ struct WorldCase {
     const char* number;
     const char* name;
     bool newWorld;
+    friend void PrintTo(const WorldCase& c, std::ostream* out) {
+        *out << "saved " << c.savedIndex << ": " << c.number;
+    }
 };
 
 class HomeScreenWorldTest : public HomeScreenMenuTest,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -45,6 +46,13 @@ struct LoopCase {
     int world;
     int completed;
     int active;
+    friend void PrintTo(const LoopCase& c, std::ostream* out) {
+        *out << "savedIndex=" << c.savedIndex << " "
+             << "winScreen=" << (c.winScreen ? "true" : "false") << " "
+             << "world=" << c.world << " "
+             << "completed=" << c.completed << " "
+             << "active=" << c.active;
+    }
 };
 
 class LevelBarLoopTest : public LevelBarTest, public ::testing::WithParamInterface<LoopCase> {};
@@ -197,6 +205,11 @@ struct SetupCase {
     Completion completion;
     bool unlockStyle;
     bool boss;
+    friend void PrintTo(const SetupCase& c, std::ostream* out) {
+        *out << "completion=" << static_cast<int>(c.completion) << " "
+             << "unlockStyle=" << (c.unlockStyle ? "true" : "false") << " "
+             << "boss=" << (c.boss ? "true" : "false");
+    }
 };
 
 class LevelDisplaySetupTest : public LevelDisplayTest,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "engine/platform/pivra/CrossPromotion.h"
@@ -64,6 +65,10 @@ protected:
 struct FlagsCase {
     bool mute;
     bool haptics;
+    friend void PrintTo(const FlagsCase& c, std::ostream* out) {
+        *out << "mute=" << (c.mute ? "true" : "false") << " "
+             << "haptics=" << (c.haptics ? "true" : "false");
+    }
 };
 
 class SettingsFlagsTest : public SettingsMenuTest,

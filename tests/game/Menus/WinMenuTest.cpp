@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -167,6 +168,11 @@ struct PromptCase {
     int level;
     bool review;
     bool square;
+    friend void PrintTo(const PromptCase& c, std::ostream* out) {
+        *out << "level=" << c.level << " "
+             << "review=" << (c.review ? "true" : "false") << " "
+             << "square=" << (c.square ? "true" : "false");
+    }
 };
 
 class WinMenuPromptTest : public WinMenuTest, public ::testing::WithParamInterface<PromptCase> {};

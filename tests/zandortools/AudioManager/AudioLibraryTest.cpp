@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,7 @@ struct BadFileCase {
     const char* what;
     const char* text;
     const char* reason;
+    friend void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class BadSoundFileTest : public AudioLibraryTest,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ TEST_F(AudioManagerTest, SetUpBuildsNamedPoolsUnderTheManager) {
 struct PoolSizeCase {
     int authored;
     size_t built;
+    friend void PrintTo(const PoolSizeCase& c, std::ostream* out) {
+        *out << "authored=" << c.authored << " "
+             << "built=" << c.built;
+    }
 };
 
 class PoolSizeTest : public AudioManagerTest, public ::testing::WithParamInterface<PoolSizeCase> {};
@@ -359,6 +364,7 @@ struct MissCase {
     const char* what;
     void (*call)(Manager&);
     const char* line;
+    friend void PrintTo(const MissCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class LookupMissTest : public AudioManagerTest, public ::testing::WithParamInterface<MissCase> {};

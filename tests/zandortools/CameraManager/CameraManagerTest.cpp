@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,12 @@ struct DurationCase {
     float newDuration;
     float expectedDuration;
     float expectedTimeInBlend;
+    friend void PrintTo(const DurationCase& c, std::ostream* out) {
+        *out << "type=" << static_cast<int>(c.type) << " "
+             << "newDuration=" << c.newDuration << " "
+             << "expectedDuration=" << c.expectedDuration << " "
+             << "expectedTimeInBlend=" << c.expectedTimeInBlend;
+    }
 };
 
 class UpdateDurationTest : public CameraManagerTest,

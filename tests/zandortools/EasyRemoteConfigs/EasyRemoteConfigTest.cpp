@@ -87,19 +87,26 @@ TEST_F(EasyRemoteConfigTest, AReceivedValueIsWrittenReportedAndTheUpdateOperatio
                                                         "[EasyRemoteConfig] InterEvery -> 45"}));
 }
 
-TEST_F(EasyRemoteConfigTest, AValueThatDoesNotParseKeepsTheFieldAndIsReportedAsReceived) {
+TEST_F(EasyRemoteConfigTest, AValueThatDoesNotParseKeepsTheFieldAndIsReportedAsRejected) {
     EasyRemoteConfig& remote = Create();
     remote.Initialize();
     ASSERT_TRUE(analytics.DeliverRemoteConfigs(R"({"values": {"InterStartAt": "abc"}})"));
     Engine::LogCapture log;
     Frames(1);
 
+    // The value in use is the one logged and sent; the rejected one is named as rejected.
     EXPECT_EQ(firstLevelBeforeInter, 4);
-    EXPECT_EQ(remote.remoteConfigs.at(0).Value(), "abc");
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"EasyRemoteConfig:RemoteConfigs:InterStartAt:abc",
-                                                "EasyRemoteConfig:RemoteConfigs:InterEvery:-1",
-                                                "EasyRemoteConfig:ABTesting::"}));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[EasyRemoteConfig] InterStartAt -> abc"));
+    EXPECT_EQ(remote.remoteConfigs.at(0).Value(), "4");
+    EXPECT_EQ(Sent(),
+              (std::vector<std::string>{"EasyRemoteConfig:RejectedRemoteConfigs:InterStartAt:abc",
+                                        "EasyRemoteConfig:RemoteConfigs:InterStartAt:4",
+                                        "EasyRemoteConfig:RemoteConfigs:InterEvery:-1",
+                                        "EasyRemoteConfig:ABTesting::"}));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
+                             "[EasyRemoteConfig] InterStartAt: the remote value \"abc\" is not a "
+                             "valid Int; 4 stays in use"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "[EasyRemoteConfig] InterStartAt -> 4"));
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Info, "[EasyRemoteConfig] InterStartAt -> abc"));
 }
 
 TEST_F(EasyRemoteConfigTest, EveryLaterUpdateWritesAgainAndRunsTheOperationsAgain) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "tests/support/FixedCalendar.h"
 #include "tests/zandortools/ItemMaster/ItemStoreTest.h"
 #include "zandortools/ItemMaster/AssetWithId.h"
 #include "zandortools/ItemMaster/IEquippableMethods.h"
@@ -21,15 +22,16 @@ bool IsGuid(const std::string& text) {
     return std::regex_match(text, guid);
 }
 
-// 2020-01-01 in ticks of 100 ns since 0001-01-01.
-constexpr std::int64_t kTicksAt2020 = 637134336000000000LL;
+// The fixed test date, 2025-01-01 00:00 (zone offset 0), in ticks of 100 ns since 0001-01-01.
+constexpr std::int64_t kTicksAtTheTestDate = 638712864000000000LL;
 
 TEST_F(AssetWithIdTest, AnAssetWithoutIdentifierGetsAGuidStampedWithTheTime) {
+    const TestSupport::FixedCalendar calendar;
     Engine::LogCapture log;
     AssetWithId asset("Hat");
     asset.ProcessRegistration();
     EXPECT_TRUE(IsGuid(asset.internalId)) << asset.internalId;
-    EXPECT_GT(asset.createdAtTicks, kTicksAt2020);
+    EXPECT_EQ(asset.createdAtTicks, kTicksAtTheTestDate);
     EXPECT_TRUE(asset._internalIdWasUpdated);
     EXPECT_EQ(AssetWithId::StringToObject(asset.internalId), &asset);
     ASSERT_NE(AssetWithId::ObjectToString(asset), nullptr);

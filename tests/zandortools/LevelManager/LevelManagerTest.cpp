@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,7 @@ struct FailedRequest {
     int index;
     bool withSequence;
     std::string error;
+    friend void PrintTo(const FailedRequest& c, std::ostream* out) { *out << c.name; }
 };
 
 class LevelManagerFailedRequestTest : public LevelManagerTest,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +50,12 @@ struct FoldCase {
     int levelCount;
     int resetIndex;
     int expected;
+    friend void PrintTo(const FoldCase& c, std::ostream* out) {
+        *out << "index=" << c.index << " "
+             << "levelCount=" << c.levelCount << " "
+             << "resetIndex=" << c.resetIndex << " "
+             << "expected=" << c.expected;
+    }
 };
 
 class FoldTest : public ::testing::TestWithParam<FoldCase> {};
@@ -101,6 +108,11 @@ struct WorldCase {
     int index;
     int worldIndex;
     int levelId;  // the level asset answered: its position in the flattened worlds
+    friend void PrintTo(const WorldCase& c, std::ostream* out) {
+        *out << "index=" << c.index << " "
+             << "worldIndex=" << c.worldIndex << " "
+             << "levelId=" << c.levelId;
+    }
 };
 
 class LevelSequenceByWorldLookupTest : public LevelSequenceByWorldTest,

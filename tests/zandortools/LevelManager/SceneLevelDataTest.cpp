@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,10 @@ TEST_F(SceneLevelDataTest, ACopyTakesTheAuthoredFieldsOnly) {
 struct RegistrationCase {
     int buildIndex;
     bool registered;
+    friend void PrintTo(const RegistrationCase& c, std::ostream* out) {
+        *out << "buildIndex=" << c.buildIndex << " "
+             << "registered=" << (c.registered ? "true" : "false");
+    }
 };
 
 class SceneReferenceRegistrationTest : public SceneLevelDataTest,

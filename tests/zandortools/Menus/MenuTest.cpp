@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,7 @@ struct ChoiceCase {
     bool own;
     bool managerDefault;
     const char* expected;  // nullptr: immediate
+    friend void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class TransitionChoiceTest : public MenuTest, public ::testing::WithParamInterface<ChoiceCase> {};

@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,7 @@ struct ParameterCase {
     Menus::Animator::ParameterTypes type;
     const char* name;
     std::function<bool(const Engine::Animator&)> isSet;
+    friend void PrintTo(const ParameterCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AnimatorParameterTest : public TransitionTest,
@@ -353,6 +355,7 @@ struct PoseCase {
     float fromAlpha, toAlpha;
     glm::vec2 fromPosition, toPosition;
     glm::vec3 fromScale, toScale;
+    friend void PrintTo(const PoseCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class PoseTest : public TransitionTest, public ::testing::WithParamInterface<PoseCase> {

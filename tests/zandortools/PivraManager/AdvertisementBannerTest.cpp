@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FixedCalendar.h"
 #include "tests/zandortools/PivraManager/AdvertisementTestSupport.h"
 #include "zandortools/Core/AppInfo/BuildSetting.h"
 #include "zandortools/Menus/SafeArea.h"
@@ -241,8 +242,8 @@ TEST_F(AdvertisementTest, AdsIntegrationOpensTheSdkTestScreen) {
 }
 
 TEST_F(AdvertisementTest, AdsTimeIsUnixSeconds) {
-    // 2020-01-01 00:00 UTC; no clock of this engine runs earlier.
-    EXPECT_GT(Advertisement::AdsTime(), int64_t{1577836800});
+    const TestSupport::FixedCalendar calendar;
+    EXPECT_EQ(Advertisement::AdsTime(), TestSupport::FixedCalendar::kUnixSeconds);
 }
 
 TEST_F(AdvertisementTest, DelayedCallWaitsScaledGameTime) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FixedCalendar.h"
 #include "tests/zandortools/PivraManager/AdvertisementTestSupport.h"
 
 namespace {
@@ -62,10 +63,10 @@ TEST_P(RewardedOutcomeTest, CallerGetsOneAnswerAfterTheHideEvent) {
         Seconds(c.end == RewardedEnd::WatchedToTheEnd ? 15.0 : 3.0);
         CloseSdkAd();
     }
-    const int64_t before = Advertisement::AdsTime();
+    const TestSupport::FixedCalendar calendar;
     Frames(1);
     EXPECT_EQ(trace.steps, c.expectedSteps);
-    EXPECT_GE(Advertisement::m_lastAdsAt, before);
+    EXPECT_EQ(Advertisement::m_lastAdsAt, TestSupport::FixedCalendar::kUnixSeconds);
     EXPECT_FALSE(cover->Owner().ActiveSelf());
     EXPECT_EQ(Lines(), Prefixed(c.expectedLines));
     Seconds(20.0);

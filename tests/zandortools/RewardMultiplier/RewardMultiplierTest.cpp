@@ -562,9 +562,17 @@ TEST_F(RewardMultiplierTest, WithoutHooksThePayoutLogsAndEnds) {
         log.Contains(Engine::LogLevel::Warning, "RewardMultiplier: no win screen to hand over to"));
 }
 
-TEST_F(RewardMultiplierTest, TheHooksAreClearedWithTheApplication) {
-    // Set by Build in the tests above; each test's Application resets them when it goes.
+TEST(RewardMultiplierLifetime, TheHooksAreClearedWithTheApplication) {
+    {
+        Engine::Application first;
+        RewardMultiplier::winMenuNext = [] {};
+        RewardMultiplier::offlineEarningsMenuNext = [] {};
+        RewardMultiplier::currencyIcon = [] { return Engine::Ref<Engine::SceneObject>(); };
+    }
+    // They pointed into the first run's screens: the next run starts without them.
+    Engine::Application next;
     EXPECT_FALSE(RewardMultiplier::winMenuNext);
+    EXPECT_FALSE(RewardMultiplier::offlineEarningsMenuNext);
     EXPECT_FALSE(RewardMultiplier::currencyIcon);
 }
 

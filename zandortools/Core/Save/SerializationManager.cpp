@@ -15,6 +15,16 @@ bool FileExists(const std::string& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+// Why nothing could be read at a path that gave "missing": a dangling link is not an absent file.
+std::string MissingReason(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        return ", it is a symbolic link to " + target.string() + ", which does not exist";
+    }
+    return ", file does not exist";
+}
+
 }  // namespace
 
 bool SerializationManager::ResolvePathConflict(const std::string& filePath,
@@ -88,14 +98,19 @@ bool SerializationManager::WriteText(const std::string& filePath, const std::str
 }
 
 bool SerializationManager::ReadForLoad(const std::string& filePath, std::string& text) {
-    Engine::AtomicFile::ReadResult read = Engine::AtomicFile::ReadWhole(filePath);
+    Engine::AtomicFile::ReadResult read = Engine::AtomicFile::ReadWhole(filePath, kMaxFileBytes);
     switch (read.status) {
         case Engine::AtomicFile::ReadStatus::Ok:
             text = std::move(read.bytes);
             return true;
         case Engine::AtomicFile::ReadStatus::Missing:
             Engine::Log::Warning("[Save] Error, can not load from path " + filePath +
-                                 ", file does not exist");
+                                 MissingReason(filePath));
+            return false;
+        case Engine::AtomicFile::ReadStatus::NotRegular:
+            // Nothing to keep aside and nothing to read: a pipe or a device is left alone.
+            Engine::Log::Error("[Save] Error, can not load from path " + filePath + ": " +
+                               read.error + "; starting without it");
             return false;
         case Engine::AtomicFile::ReadStatus::TooLarge:
         case Engine::AtomicFile::ReadStatus::Failed:
@@ -111,14 +126,24 @@ void SerializationManager::RejectUnreadable(const std::string& filePath,
     // The record now goes on with its defaults and its next save would replace the file for
     // good; moving the file away first keeps the player's progress recoverable.
     const std::string aside = UnreadablePath(filePath);
+    Engine::AtomicFile::ShiftAsideCopies(aside);
     if (Engine::AtomicFile::MoveAside(filePath, aside)) {
         Engine::Log::Info("[Save] Kept the unreadable file as " + aside + " (" + reason + ")");
+    }
+}
+
+void SerializationManager::WarnDuplicates(const std::string& filePath,
+                                          const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        Engine::Log::Warning("[Save] Member \"" + name + "\" appears more than once in " +
+                             filePath + "; the last one is used");
     }
 }
 
 void SerializationManager::KeepCopyOf(const std::string& filePath) {
     // The file stays in place (most of it loaded), but the next save drops the skipped members.
     const std::string aside = UnreadablePath(filePath);
+    Engine::AtomicFile::ShiftAsideCopies(aside);
     if (Engine::AtomicFile::CopyAside(filePath, aside)) {
         Engine::Log::Info("[Save] Kept a copy of " + filePath + " as " + aside +
                           " (some members could not be read)");

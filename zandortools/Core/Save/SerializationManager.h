@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/storage/JsonRecordReader.h"
 #include "engine/storage/JsonRecordWriter.h"
@@ -24,6 +26,9 @@ public:
 
     // Appended to a file's path to keep an unreadable file aside.
     static constexpr const char* kUnreadableSuffix = ".unreadable";
+    // Save files larger than this are refused as unreadable (and kept aside): a record of ours
+    // is a few kilobytes, and reading is bounded by the file before any parsing (4 MiB).
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} * 1024U * 1024U;
     // Increment gives up after this many numbered files.
     static constexpr int kMaxIncrement = 9999;
 
@@ -45,13 +50,16 @@ public:
     // - No file: logs the warning "[Save] Error, can not load from path <path>, file does not
     //   exist" and returns false.
     // - A file that cannot be read or parsed (empty, truncated, not a JSON object, nested too
-    //   deep, larger than Engine::AtomicFile::kDefaultReadLimit): logs the error "[Save] Error,
+    //   deep, larger than kMaxFileBytes): logs the error "[Save] Error,
     //   fail to load file at <path>", leaves the record untouched, moves the file to
-    //   "<path>.unreadable" (replacing an older one) so that no later save destroys it, logs
-    //   where it was kept, and returns false.
+    //   "<path>.unreadable" (older copies move to "<path>.unreadable.1" ... ".9") so that no
+    //   later save destroys it, logs where it was kept, and returns false. A named pipe or a
+    //   device is not read: an error line, and it counts as no file.
+    // - A dangling symbolic link is reported as one, with its target.
+    // - A member name given twice: a warning, the last value is used, a copy is kept aside.
     // - A readable file with members of the wrong type: those members are skipped with a
-    //   warning each, the rest is loaded, a copy of the file is kept as "<path>.unreadable",
-    //   and the result is true.
+    //   warning each, the rest is loaded, a copy of the file is kept as "<path>.unreadable"
+    //   (older copies numbered as above), and the result is true.
     template <Engine::Record T>
     static bool OverwriteFromJson(T& dataToOverwrite, const std::string& filePath) {
         std::string text;
@@ -64,7 +72,8 @@ public:
             RejectUnreadable(filePath, result.error);
             return false;
         }
-        if (result.rejectedMembers > 0) {
+        WarnDuplicates(filePath, result.duplicateMembers);
+        if (result.rejectedMembers > 0 || !result.duplicateMembers.empty()) {
             KeepCopyOf(filePath);
         }
         return true;
@@ -98,6 +107,7 @@ private:
     static bool ReadForLoad(const std::string& filePath, std::string& text);
     static void RejectUnreadable(const std::string& filePath, const std::string& reason);
     static void KeepCopyOf(const std::string& filePath);
+    static void WarnDuplicates(const std::string& filePath, const std::vector<std::string>& names);
 };
 
 }  // namespace ZandorTools::Core::Save

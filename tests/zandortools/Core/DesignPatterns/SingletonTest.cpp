@@ -501,10 +501,16 @@ TEST(SingletonTeardownTest, DestructionHookReadingAGoneSingletonDuringTeardownCr
     EXPECT_EQ(Engine::ObjectRegistry::Instance().LiveCount(), liveBefore);
 }
 
-TEST_F(SingletonTest, RegistrationStartsEmptyInEveryApplication) {
-    // Earlier tests registered DefaultManager in their own Applications.
+TEST(SingletonLifetime, RegistrationStartsEmptyInEveryApplication) {
+    {
+        Engine::Application first(Testing::EngineTest::MakeSettings());
+        ASSERT_NE(DefaultManager::Instance(), nullptr);
+        SceneObject::Create("Managers").AddComponent<NoAutoCreate>();
+        ASSERT_NE(NoAutoCreate::Instance(), nullptr);
+    }
+    Engine::Application next(Testing::EngineTest::MakeSettings());
     EXPECT_EQ(NoAutoCreate::Instance(), nullptr);
-    EXPECT_EQ(DontDestroyScene().RootCount(), 0u);
+    EXPECT_EQ(next.Scenes().DontDestroyOnLoadScene().RootCount(), 0u);
 }
 
 }  // namespace
