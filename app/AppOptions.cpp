@@ -20,6 +20,7 @@ std::string UsageText() {
     return "usage: fighter [--headless] [--levels N] [--seed S] [--data-dir D] [--content-dir C]\n"
            "               [--report FILE] [--bot] [--screenshot FILE] [--frame N]\n"
            "               [--screenshot-info FILE]\n"
+           "       fighter --balance [--from N] [--to N] [--seeds N] [--jobs N] [--out DIR]\n"
            "  --headless      run without a window; a bot plays and reports each fight\n"
            "  --levels N      fights the headless bot plays (default 3)\n"
            "  --seed S        seed of the game's random source (default 1)\n"
@@ -72,6 +73,33 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
                              argument == "--frame" ? " positive" : "", text->c_str());
                 return std::nullopt;
             }
+        } else if (argument == "--balance") {
+            options.balance = true;
+        } else if (argument == "--from" || argument == "--to" || argument == "--seeds" ||
+                   argument == "--jobs") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            int& target = argument == "--from"    ? options.balanceFrom
+                          : argument == "--to"    ? options.balanceTo
+                          : argument == "--seeds" ? options.balanceSeeds
+                                                  : options.balanceJobs;
+            if (!ParseNumber(*text, target) || target < 1) {
+                std::fprintf(stderr, "fighter: %s expects a positive number, not '%s'\n",
+                             argument.c_str(), text->c_str());
+                return std::nullopt;
+            }
+        } else if (argument == "--out") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            if (text->empty()) {
+                std::fprintf(stderr, "fighter: --out needs a non-empty value\n");
+                return std::nullopt;
+            }
+            options.balanceOut = *text;
         } else if (argument == "--data-dir" || argument == "--content-dir" ||
                    argument == "--report" || argument == "--screenshot" ||
                    argument == "--screenshot-info") {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/BalanceMode.h"
 #include "app/HeadlessMode.h"
 #include "app/WindowMode.h"
 
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(App::UsageText().c_str(), stdout);
         return 0;
+    }
+    if (options->balance) {
+        return App::RunBalance(*options);
     }
     if (!options->headless) {
         int exitCode = 0;
