@@ -34,7 +34,7 @@ public:
     Engine::Ref<Engine::SceneObject> finishCam;
     // The knock-out view's direction from the fighters (normalised when used), its closest
     // distance and its extra distance per unit between the fighters.
-    static constexpr glm::vec3 FinishDirection{5.5f, 2.4f, 3.5f};
+    static constexpr glm::vec3 FinishDirection{6.5f, 1.6f, 0.0f};
     static constexpr float FinishMinimumDistance = 8.0f;
     static constexpr float FinishDistancePerUnitApart = 3.0f;
 

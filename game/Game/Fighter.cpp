@@ -211,7 +211,14 @@ void Fighter::PerformAttack(int index) {
     }
     currentAttack = (*attacks)[static_cast<size_t>(index)];
     const float base = ai ? ComputerBaseDamage : config->opponentBaseDamage;
-    currentDamage = base * currentAttack->damageFactor * (ai ? 1.0f : powerUps.damageFactor);
+    // The player's blows also carry the style's own weight (its balance against the others)
+    // and the owned power-ups'.
+    const float styleFactor = !ai && input != nullptr && input->currentStyle != nullptr &&
+                                      attacks != &config->playerAttacks
+                                  ? input->currentStyle->damageFactor
+                                  : 1.0f;
+    currentDamage =
+        base * currentAttack->damageFactor * (ai ? 1.0f : styleFactor * powerUps.damageFactor);
     switch (currentAttack->Fx) {
         case AttackFx::UPPERCUT:
             PlayFx(uppercutFx.Get());
