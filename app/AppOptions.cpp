@@ -18,6 +18,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string UsageText() {
     return "usage: fighter [options]\n"
+           "       fighter --balance [--from N] [--to N] [--seeds N] [--jobs N] [--out DIR]\n"
            "  --headless           run without a window; a bot plays and reports each fight\n"
            "                       (default: a window, headless where no display opens)\n"
            "  --levels N           fights the headless bot plays (default 3)\n"
@@ -49,6 +50,12 @@ std::string UsageText() {
            "none)\n"
            "  --inspector TAB      window mode: open the debug inspector on tab TAB (agents or\n"
            "                       logs) shortly before the last frame (default: closed)\n"
+           "  --balance            play every level of a range with several seeds and loadouts\n"
+           "                       in parallel and write difficulty tables and a plot\n"
+           "  --from N, --to N     with --balance: the levels (default 1 to 50)\n"
+           "  --seeds N            with --balance: seeds per level and loadout (default 10)\n"
+           "  --jobs N             with --balance: fights at once (default: the core count)\n"
+           "  --out DIR            with --balance: where the tables go (default: balance)\n"
            "  --help, -h           this text\n";
 }
 
@@ -111,6 +118,33 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& arguments
                              AppOptions::MaxOfflineHours, text->c_str());
                 return std::nullopt;
             }
+        } else if (argument == "--balance") {
+            options.balance = true;
+        } else if (argument == "--from" || argument == "--to" || argument == "--seeds" ||
+                   argument == "--jobs") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            int& target = argument == "--from"    ? options.balanceFrom
+                          : argument == "--to"    ? options.balanceTo
+                          : argument == "--seeds" ? options.balanceSeeds
+                                                  : options.balanceJobs;
+            if (!ParseNumber(*text, target) || target < 1) {
+                std::fprintf(stderr, "fighter: %s expects a positive number, not '%s'\n",
+                             argument.c_str(), text->c_str());
+                return std::nullopt;
+            }
+        } else if (argument == "--out") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            if (text->empty()) {
+                std::fprintf(stderr, "fighter: --out needs a non-empty value\n");
+                return std::nullopt;
+            }
+            options.balanceOut = *text;
         } else if (argument == "--data-dir" || argument == "--content-dir" ||
                    argument == "--report" || argument == "--screenshot" ||
                    argument == "--screenshot-info" || argument == "--record" ||

@@ -45,6 +45,16 @@ struct AppOptions {
     // The largest --offline-hours accepted (about a century).
     static constexpr double MaxOfflineHours = 1.0e6;
 
+    // Balance mode: every level of [balanceFrom, balanceTo] (1-based, 0 = the last) played
+    // balanceSeeds times per loadout, balanceJobs fights at a time (0: one per core), the tables
+    // and the plot written into balanceOut.
+    bool balance = false;
+    int balanceFrom = 1;
+    int balanceTo = 0;
+    int balanceSeeds = 10;
+    int balanceJobs = 0;
+    std::string balanceOut = "balance";
+
     // A screenshot run: the fixed step and the bot, so frame N always shows the same picture.
     bool Capturing() const { return !screenshot.empty() || !screenshotInfo.empty(); }
     // Whether the bot plays in the window.

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/InputFeed.h"
 #include "engine/ui/Button.h"
+#include "game/Game/Attack.h"
 #include "game/Game/AttackButton.h"
 #include "game/Game/FightInput.h"
 #include "game/Game/GameManager.h"
@@ -64,17 +65,28 @@ void GameBot::TapAttacks() {
     }
     std::array<Engine::Button*, Game::FightInput::ButtonCount> ready{};
     int count = 0;
+    Engine::Button* strongest = nullptr;
+    float strongestDamage = 0.0f;
     for (int i = 0; i < Game::FightInput::ButtonCount; ++i) {
         const Game::AttackButton* attack = GameButtons::AttackButtonAt(i);
         Engine::Button* button = GameButtons::TappableAttack(i);
         if (attack != nullptr && attack->interactable && button != nullptr) {
             ready[static_cast<size_t>(count++)] = button;
+            const float damage = attack->attack != nullptr ? attack->attack->damageFactor : 0.0f;
+            if (strongest == nullptr || damage > strongestDamage) {
+                strongest = button;
+                strongestDamage = damage;
+            }
         }
     }
     if (count == 0) {
         return;
     }
-    Tap(ready[static_cast<size_t>(random_.Range(0, count))]);
+    // A player who knows the style mostly reaches for its strongest ready blow, not always.
+    Engine::Button* target = random_.Value() < StrongAttackChance
+                                 ? strongest
+                                 : ready[static_cast<size_t>(random_.Range(0, count))];
+    Tap(target);
     ++taps_;
     nextAttack_ = random_.Range(MinTapInterval, MaxTapInterval);
 }

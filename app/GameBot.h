@@ -17,13 +17,15 @@ namespace App {
 // covers the game (an ad once its countdown ends, a promotion, the review dialog), then one of
 // the shown screen's choices (a style, a bonus card, the reward panel's video or decline, the
 // world screen's go, the tap-to-start prompt), and during a fight the attack buttons that are
-// ready, at a human pace (a reaction delay between taps). Its choices come from its own seeded
-// random source, so a seed replays a run.
+// ready, at a human pace (a reaction delay between taps), mostly the strongest ready one. Its
+// choices come from its own seeded random source, so a seed replays a run.
 class GameBot {
 public:
     // Seconds between two attack taps, drawn in this range.
     static constexpr float MinTapInterval = 0.45f;
     static constexpr float MaxTapInterval = 1.1f;
+    // How often the bot taps the ready attack that deals the most rather than any ready one.
+    static constexpr float StrongAttackChance = 0.6f;
     // Seconds a screen's button must have been on screen before the bot taps it.
     static constexpr float ScreenReadSeconds = 0.6f;
     // The UI pointer the bot taps with: the last one, clear of the mouse (0), the fingers and

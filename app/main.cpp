@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/BalanceMode.h"
 #include "app/DataDirectoryFiles.h"
 #include "app/HeadlessMode.h"
 #include "app/ReplayPlan.h"
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(App::UsageText().c_str(), stdout);
         return App::ExitOk;
+    }
+    if (options->balance) {
+        return App::RunBalance(*options);
     }
     int startup = App::ExitOk;
     // Held until the program ends: one instance per data directory.

@@ -131,6 +131,11 @@ std::unique_ptr<Game::FightingStyle> ReadStyle(const nlohmann::json& entry, cons
     style->StyleName = J::String(entry, "StyleName", style->StyleName, where);
     style->buttonColor = J::Color(entry, "buttonColor", style->buttonColor, where);
     style->TitleBkgColor = J::Color(entry, "TitleBkgColor", style->TitleBkgColor, where);
+    // A power-up's effect; factors below zero would turn blows into heals.
+    style->damageFactor = std::max(0.0f, J::Float(entry, "damageFactor", 1.0f, where));
+    style->damageTakenFactor = std::max(0.0f, J::Float(entry, "damageTakenFactor", 1.0f, where));
+    style->cooldownFactor = std::max(0.05f, J::Float(entry, "cooldownFactor", 1.0f, where));
+    style->extraHealth = std::max(0.0f, J::Float(entry, "extraHealth", 0.0f, where));
     const auto attacks = entry.find("Attacks");
     if (attacks != entry.end() && attacks->is_array()) {
         for (const nlohmann::json& attackName : *attacks) {

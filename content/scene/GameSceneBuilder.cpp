@@ -76,7 +76,12 @@ void BuildCameras() {
     auto& gameplay =
         View("GameplayCam", &rig.GetTransform(), {12.0f, 1.7f, 0.0f}, {0.0f, 1.1f, 0.0f}, true);
     auto& boss = View("BossCam", nullptr, {7.5f, 0.6f, -3.0f}, {0.0f, 1.5f, 0.8f}, false);
-    View("FinishCam", nullptr, {5.5f, 2.6f, 3.5f}, {0.0f, 0.6f, 0.0f}, false);
+    // On the rig, which stays where the fight ended once it stops following: the finishing
+    // view looks at the knock-out, not at the middle of the arena.
+    // The rig takes the gameplay view's height when the fight starts (its y is the view's).
+    const float rigHeight = 1.7f;
+    auto& finish = View("FinishCam", &rig.GetTransform(), {6.5f, 2.6f - rigHeight, 4.0f},
+                        {0.0f, 0.5f - rigHeight, 0.0f}, false);
     // In front of the player, far enough that the whole fighter stands in the top third of the
     // screen, above the shop panel.
     auto& shop = View("ShopCam", nullptr, {2.4f, 1.5f, 7.0f}, {0.0f, -0.3f, -1.2f}, false);
@@ -84,6 +89,7 @@ void BuildCameras() {
     fightCam.gameplayCam = &gameplay;
     fightCam.bossCam = &boss;
     fightCam.shopCam = &shop;
+    fightCam.finishCam = &finish.Owner();
 }
 
 // One group per garment slot: dressing an item takes off the other items of its slot.

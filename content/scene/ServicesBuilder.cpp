@@ -12,6 +12,7 @@
 #include "zandortools/EasyRemoteConfigs/EasyRemoteConfig.h"
 #include "zandortools/EasyRemoteConfigs/RemoteConfigRegistry.h"
 #include "zandortools/EasyReviews/EasyReview.h"
+#include "zandortools/Menus/SafeArea.h"
 #include "zandortools/PivraManager/Advertisement.h"
 #include "zandortools/PivraManager/LoadingAdsBackground.h"
 
@@ -58,6 +59,9 @@ void ServicesBuilder::Build() {
     wrapper.m_autoInitAtStart = false;
     BuildLoadingCover(ads.GetTransform());
     ads.SetActive(true);
+    // The banner loads a few seconds in, mid-fight: its strip is kept free from the first frame
+    // so the attack buttons never move under the player's thumb.
+    ZandorTools::Menus::SafeArea::ReserveAdsHeight(Advertisement::BannerHeight());
 
     Engine::SceneObject& review = Engine::SceneObject::Create("EasyReview", nullptr);
     review.AddComponent<ZandorTools::EasyReviews::EasyReview>();

@@ -29,8 +29,14 @@ public:
     Engine::Ref<ZandorTools::CameraManager::ManagedCamera> gameplayCam;
     Engine::Ref<ZandorTools::CameraManager::ManagedCamera> bossCam;
     Engine::Ref<ZandorTools::CameraManager::ManagedCamera> shopCam;
-    // Where the knock-out view sits; only the scene uses it.
+    // The knock-out view. Once the rig stops following, it frames both fallen and standing
+    // fighter where they are, from the side and a little above (see FinishPose).
     Engine::Ref<Engine::SceneObject> finishCam;
+    // The knock-out view's direction from the fighters (normalised when used), its closest
+    // distance and its extra distance per unit between the fighters.
+    static constexpr glm::vec3 FinishDirection{6.5f, 1.6f, 0.0f};
+    static constexpr float FinishMinimumDistance = 8.0f;
+    static constexpr float FinishDistancePerUnitApart = 3.0f;
 
     // The player's and the computer's ragdoll roots (their objects), set by the fighters.
     Engine::Ref<Engine::SceneObject> FighterA;
@@ -47,10 +53,18 @@ public:
 
     // Where the rig heads for with the fighters at these depths (x: side distance, z: midpoint).
     glm::vec3 TargetFor(float fighterAz, float fighterBz) const;
+    // Where the knock-out view sits to frame fighters at `a` and `b` (world positions).
+    static glm::vec3 FinishPose(const glm::vec3& a, const glm::vec3& b, glm::vec3& lookAt);
 
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    void FrameFinish(const glm::vec3& a, const glm::vec3& b);
+    glm::vec3 finishCentre_{0.0f};
+    glm::vec3 finishVelocity_{0.0f};
+    bool finishPlaced_ = false;
 };
 
 }  // namespace Game

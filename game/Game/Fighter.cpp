@@ -160,7 +160,12 @@ void Fighter::Init() {
         input->Begin();
         TransitionTo(config->boss && !revivedNow ? "BossCam" : "GameplayCam");
         slider = overlay != nullptr ? overlay->PlayerSlider : Engine::Ref<Engine::Slider>();
-        maxHp = PlayerMaxHp;
+        const GameManager* game = GameManager::Instance();
+        powerUps = game != nullptr ? PowerUpBonus::Of(game->AvailablePowerUps()) : PowerUpBonus{};
+        maxHp = PlayerMaxHp + powerUps.extraHealth;
+        if (overlay != nullptr && game != nullptr) {
+            overlay->SetPowerUpsText(PowerUpBonus::Label(game->AvailablePowerUps()));
+        }
     }
     if (ai && revivedNow) {
         hp = input->savedEnemyHp;
@@ -208,7 +213,14 @@ void Fighter::PerformAttack(int index) {
     }
     currentAttack = (*attacks)[static_cast<size_t>(index)];
     const float base = ai ? ComputerBaseDamage : config->opponentBaseDamage;
-    currentDamage = base * currentAttack->damageFactor;
+    // The player's blows also carry the style's own weight (its balance against the others)
+    // and the owned power-ups'.
+    const float styleFactor = !ai && input != nullptr && input->currentStyle != nullptr &&
+                                      attacks != &config->playerAttacks
+                                  ? input->currentStyle->damageFactor
+                                  : 1.0f;
+    currentDamage =
+        base * currentAttack->damageFactor * (ai ? 1.0f : styleFactor * powerUps.damageFactor);
     switch (currentAttack->Fx) {
         case AttackFx::UPPERCUT:
             PlayFx(uppercutFx.Get());
@@ -239,7 +251,7 @@ void Fighter::PerformAttack(int index) {
     }
     if (!ai) {
         if (FightInput* fightInput = FightInput::Instance(); fightInput != nullptr) {
-            fightInput->StartCooldown(index, currentAttack->moveCoolDown);
+            fightInput->StartCooldown(index, currentAttack->moveCoolDown * powerUps.cooldownFactor);
         }
     }
 }
@@ -388,7 +400,7 @@ void Fighter::Hurt(float amount, bool knockdown) {
     }
     hurt = true;
     SetRagdollWeights(0.0f, HurtPinWeight);
-    hp -= amount;
+    hp -= ai ? amount : amount * powerUps.damageTakenFactor;
     if (!ai) {
         comboCounter = 0;
         if (FightInput* input = FightInput::Instance(); input != nullptr) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/Game/PowerUpBonus.h"
 #include "game/Game/SkinTypes.h"
 
 namespace Engine {
@@ -94,6 +95,8 @@ public:
 
     // --- Run time.
     const LevelConfig* config = nullptr;
+    // The player's fighter: what the owned power-ups do this fight (taken at Init).
+    PowerUpBonus powerUps;
     const Attack* currentAttack = nullptr;
     Engine::Ref<Engine::Slider> slider;
     Engine::Ref<Engine::Animator> animator;

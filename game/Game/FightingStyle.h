@@ -29,6 +29,14 @@ public:
     std::vector<const Attack*> Attacks;
     Engine::Color buttonColor{1.0f, 1.0f, 1.0f, 1.0f};
     Engine::Color TitleBkgColor{0.0f, 0.0f, 1.0f, 1.0f};
+
+    // A power-up's effect on the player's fights while it is owned (a style keeps the neutral
+    // values, except its damage factor: the weight of the style's blows, which balances it
+    // against the others). Owning the same power-up twice applies it twice.
+    float damageFactor = 1.0f;       // the player's blows deal this much more
+    float damageTakenFactor = 1.0f;  // blows on the player deal this much
+    float cooldownFactor = 1.0f;     // the attack buttons cool down in this share of their time
+    float extraHealth = 0.0f;        // hit points added to the player's
 };
 
 }  // namespace Game

@@ -35,6 +35,12 @@ void GameUI::SetOpponentNameText(const std::string& text) {
     }
 }
 
+void GameUI::SetPowerUpsText(const std::string& text) {
+    if (Engine::Text* label = powerUps.Get(); label != nullptr) {
+        label->SetText(text);
+    }
+}
+
 void GameUI::ShowTuto(bool active) {
     SetActive(tutoBG, active);
 }

@@ -27,6 +27,8 @@ public:
 
     Engine::Ref<Engine::Text> currentLevelText;
     Engine::Ref<Engine::Text> opponentName;
+    // The power-ups the player owns, under the player's health bar.
+    Engine::Ref<Engine::Text> powerUps;
     Engine::Ref<Engine::Button> restartButton;
     Engine::Ref<Engine::SceneObject> tutoBG;
     // The attack buttons' area, shown once the fight is entered.
@@ -43,6 +45,7 @@ public:
     // "关卡 " followed by `text` (the level number the player sees).
     void SetCurrentLevelText(const std::string& text);
     void SetOpponentNameText(const std::string& text);
+    void SetPowerUpsText(const std::string& text);
     void ShowTuto(bool active);
     void ToggleRestartButton(bool interactable);
     void ToggleInputs(bool visible);

@@ -13,6 +13,7 @@ namespace {
 struct SharedState {
     std::vector<Engine::Ref<SafeArea>> safeAreas;
     float adsHeight = 0.0f;
+    float reservedAdsHeight = 0.0f;
     Engine::Event<> onSafeAreaChanged;
     // Reused by every end-of-frame pass, so a pass does not allocate once it has grown.
     std::vector<Engine::Ref<SafeArea>> scratch;
@@ -25,6 +26,7 @@ SharedState& Shared() {
             state.safeAreas.clear();
             state.scratch.clear();
             state.adsHeight = 0.0f;
+            state.reservedAdsHeight = 0.0f;
             state.onSafeAreaChanged.RemoveAllListeners();
         });
         return true;
@@ -41,6 +43,15 @@ public:
 };
 
 }  // namespace
+
+void SafeArea::ReserveAdsHeight(float height) {
+    Shared().reservedAdsHeight = std::max(0.0f, height);
+    AdsHeightChanged(Shared().adsHeight);
+}
+
+float SafeArea::ReservedAdsHeight() {
+    return Shared().reservedAdsHeight;
+}
 
 void SafeArea::AdsHeightChanged(float height) {
     SharedState& shared = Shared();
@@ -92,7 +103,7 @@ void SafeArea::OnDestroy() {
 Engine::Rect SafeArea::GetScreenSafeAreaRelative(glm::vec2 size) const {
     Engine::Rect safe = Engine::Screen::SafeArea();
     if (usingAdsHeight) {
-        const float banner = Shared().adsHeight;
+        const float banner = std::max(Shared().adsHeight, Shared().reservedAdsHeight);
         // A banner taller than the safe area leaves an empty strip, never a negative height.
         const float taken = std::clamp(banner, 0.0f, safe.height);
         safe.height -= taken;

@@ -34,6 +34,11 @@ public:
     // The banner height in screen pixels (0 without a banner). Marks every enabled safe area.
     static void AdsHeightChanged(float height);
     static float AdsHeight();
+    // A banner strip kept free from the start, shown or not (screen pixels; 0: none), so that
+    // what sits above it does not move when the banner first loads. The larger of the two
+    // heights is taken off. Marks every enabled safe area.
+    static void ReserveAdsHeight(float height);
+    static float ReservedAdsHeight();
     // Raised after any safe area has refitted itself.
     static Engine::Event<>& OnSafeAreaChanged();
     // The enabled safe areas, in enabling order.

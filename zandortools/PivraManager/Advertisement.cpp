@@ -178,6 +178,11 @@ void Advertisement::Update() {
     RunAutoAds();
 }
 
+float Advertisement::BannerHeight() {
+    const Engine::IDeviceInfo& device = Engine::Platform::Device();
+    return device.ScreenDensity() * (device.IsTablet() ? kTabletBannerHeight : kPhoneBannerHeight);
+}
+
 void Advertisement::AnnounceBanner() {
     if (m_bIsBannerDisplayed == m_isBannerDisplayed) {
         return;
@@ -187,9 +192,7 @@ void Advertisement::AnnounceBanner() {
     if (m_isBannerDisplayed) {
         Log("[Banner] Shown");
         OnBannerDisplayed.Invoke();
-        const Engine::IDeviceInfo& device = Engine::Platform::Device();
-        height =
-            device.ScreenDensity() * (device.IsTablet() ? kTabletBannerHeight : kPhoneBannerHeight);
+        height = BannerHeight();
     } else {
         Log("[Banner] Hidden");
         OnBannerNotDisplayed.Invoke();

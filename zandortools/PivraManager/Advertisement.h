@@ -58,6 +58,8 @@ public:
 
     // The current UTC time in whole seconds since 1970-01-01 00:00 UTC.
     static int64_t AdsTime();
+    // The banner's height on this device, in screen pixels, while one is displayed.
+    static float BannerHeight();
     // Runs `callback` once after `delay` seconds of scaled game time, as a routine of this
     // component (dropped if the component goes first).
     void DelayedCall(float delay, std::function<void()> callback);

@@ -74,6 +74,14 @@ Menus::GameUI& GameUIBuilder::Build(Engine::Transform& canvas, const MenuTransit
     MenuWidgets::Place(*opponentName.GetRectTransform(), {1.0f, 1.0f}, {1.0f, 1.0f},
                        {-SideMargin, -OpponentNameTop}, OpponentNameSize);
 
+    LabelStyle powerUpStyle = nameStyle;
+    powerUpStyle.fontSize = 32.0f;
+    powerUpStyle.color = MenuPalette::Gold;
+    powerUpStyle.alignment = Engine::TextAnchor::MiddleLeft;
+    Engine::Text& powerUps = MenuWidgets::CreateLabel("PowerUps", content, "", powerUpStyle);
+    MenuWidgets::Place(*powerUps.GetRectTransform(), {0.0f, 1.0f}, {0.0f, 1.0f},
+                       {SideMargin, -OpponentNameTop}, OpponentNameSize);
+
     Engine::Button& restart =
         MenuWidgets::CreateButton("RestartButton", content, "circle", MenuPalette::Panel);
     MenuWidgets::Place(*restart.GetRectTransform(), {1.0f, 1.0f}, {1.0f, 1.0f},
@@ -120,6 +128,7 @@ Menus::GameUI& GameUIBuilder::Build(Engine::Transform& canvas, const MenuTransit
 
     screen.currentLevelText = level;
     screen.opponentName = opponentName;
+    screen.powerUps = powerUps;
     screen.restartButton = restart;
     screen.inputs = inputs.Owner();
     screen.fightInputs = row.Owner();

@@ -111,7 +111,7 @@ TEST_F(HeadlessRunTest, TheBotPlaysTheLoopAcrossABossAndIntoTheNextWorld) {
     TestSupport::TempDir::WriteFile(data / "GameSave.save", "{\"level\": 8}");
     const auto report = directory / "loop.json";
     const ProgramRun run =
-        Headless(directory, "loop", "--levels 4 --seed 2 --report '" + report.string() + "'");
+        Headless(directory, "loop", "--levels 4 --seed 3 --report '" + report.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.Lines("loop: ").size(), 1u) << run.output;
     const nlohmann::json totals =

@@ -226,9 +226,9 @@ int TextPixels(const Picture& picture, const Rect& rect) {
 
 class WindowEndToEndTest : public ::testing::Test {
 protected:
-    // 37 s in: the bot has won the tutorial fight, left the gift that follows it and is well
+    // 71 s in: the bot has won the tutorial fight, left the gift that follows it and is well
     // into the second one (level 2), both fighters standing, an attack button cooling down.
-    static constexpr int kFightFrame = 2200;
+    static constexpr int kFightFrame = 4280;
     // 2.7 s in: the splash screen is gone and the first level's start menu is up.
     static constexpr int kMenuFrame = 160;
     static constexpr int kSeed = 7;
@@ -660,6 +660,52 @@ TEST_F(WindowInspectorTest, TheLogsTabListsTheGamesLogLines) {
     EXPECT_EQ(CountInBand(picture, 70.0, 260.0, kCell, 2.0), 0);
     // The game's own lines as they happened.
     EXPECT_NE(logs_->output.find("Load PrefabLevel of Level_01"), std::string::npos);
+}
+
+// The tutorial fight of seed 5 ends with a knock-out at about frame 1360; a second later (frame
+// 1420, the slowed time blending back) the finishing view shows both fighters, the fallen one
+// included, and the attack buttons sit where they were early in the fight, before the banner
+// loaded.
+class KnockOutWindowTest : public ::testing::Test {
+protected:
+    static constexpr int kSeed = 5;
+    static constexpr int kEarlyFrame = 300;
+    static constexpr int kKnockOutFrame = 1420;
+    TestSupport::TempDir directory{"knock-out"};
+};
+
+TEST_F(KnockOutWindowTest, TheFinishViewShowsBothFightersAndTheButtonsNeverMove) {
+    if (!HaveXvfbRun()) {
+        if (std::getenv("CI") != nullptr) {
+            FAIL() << "xvfb-run is not installed (Debian package xvfb)";
+        }
+        GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
+    }
+    const Shot early = LaunchFighter(directory, "early", kEarlyFrame, kSeed);
+    const Shot finish = LaunchFighter(directory, "finish", kKnockOutFrame, kSeed);
+    ASSERT_TRUE(early.loaded) << early.output;
+    ASSERT_TRUE(finish.loaded) << finish.output;
+    ASSERT_TRUE(early.info["fightRunning"].get<bool>());
+    ASSERT_FALSE(finish.info["fightRunning"].get<bool>());
+    const double width = finish.info["screen"]["width"].get<double>();
+    const double height = finish.info["screen"]["height"].get<double>();
+    ASSERT_EQ(finish.info["fighters"].size(), 2u);
+    EXPECT_EQ(finish.info["fighters"][1]["hp"].get<double>(), 0.0);
+    for (const json& fighter : finish.info["fighters"]) {
+        for (const char* part : {"Hips", "Head"}) {
+            const json& point = fighter["bodies"][part];
+            SCOPED_TRACE(fighter["side"].get<std::string>() + " " + part);
+            EXPECT_GT(point[0].get<double>(), 0.0);
+            EXPECT_LT(point[0].get<double>(), width);
+            EXPECT_GT(point[1].get<double>(), 0.0);
+            EXPECT_LT(point[1].get<double>(), height);
+            EXPECT_GT(point[2].get<double>(), 0.0);  // in front of the camera
+        }
+    }
+    for (int i = 1; i <= 4; ++i) {
+        const std::string name = "AttackButton" + std::to_string(i);
+        EXPECT_EQ(Widget(early.info, name)["rect"], Widget(finish.info, name)["rect"]) << name;
+    }
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(GameSceneTest, AScriptedFightHashesToTheSameStateEveryRun) {
             hash.Add(p.z);
         }
     }
-    constexpr uint64_t expected = 5236588437707092078ull;
+    constexpr uint64_t expected = 12997749281596449282ull;
     EXPECT_EQ(hash.Value(), expected) << "state hash " << hash.Value();
 }
 

@@ -309,6 +309,7 @@ void FightSceneTest::BuildMenus() {
         canvas, "GameUI", [&](Menus::GameUI& screen, Engine::Transform& parts) {
             screen.currentLevelText = &Engine::UiFactory::CreateText("Level", parts, "");
             screen.opponentName = &Engine::UiFactory::CreateText("Opponent", parts, "");
+            screen.powerUps = &Engine::UiFactory::CreateText("PowerUps", parts, "");
             screen.restartButton = &Engine::UiFactory::CreateButton("Restart", parts);
             screen.tutoBG = &AddPart("TutoBG", parts, false);
             Engine::SceneObject& inputs = AddPart("Inputs", parts);

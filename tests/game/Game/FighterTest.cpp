@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Game/AttackButton.h"
 #include "game/Game/Fighter.h"
 #include "tests/game/Game/FightSceneTest.h"
 
@@ -458,6 +459,44 @@ TEST_F(FighterTest, AKnockOutDuringAKnockDownIsForGood) {
     computer.HurtBody(computer.hp, 0.0f, false);
     RunFor(2.0);
     EXPECT_EQ(computer.ragdoll->State(), Engine::RagdollState::Dead);
+}
+
+// --- Power-ups
+
+// Owned power-ups (a repeat counts again) change the player's fight from its set-up on: more
+// damage, more hit points, lighter blows taken, shorter cooldowns; the overlay names them.
+TEST_F(FighterTest, OwnedPowerUpsChangeThePlayersFightAndShowOnTheOverlay) {
+    fury->damageFactor = 1.5f;
+    guard->extraHealth = 50.0f;
+    guard->damageTakenFactor = 0.5f;
+    guard->cooldownFactor = 0.5f;
+    WriteSave(R"({"powerUps":[0,0,1]})");
+    BootIntoFight();
+    Game::Fighter& player = *Player();
+    EXPECT_FLOAT_EQ(player.maxHp, 250.0f);
+    EXPECT_FLOAT_EQ(player.hp, 250.0f);
+    EXPECT_EQ(gameUI->powerUps->GetText(), "Fury ×2  Guard");
+
+    Input().Attack(1);  // damage factor 2 on the base of 10, then 1.5 twice
+    EXPECT_FLOAT_EQ(player.currentDamage, 45.0f);
+    const float cooldown = player.currentAttack->moveCoolDown;
+    RunFor(static_cast<double>(cooldown) * 0.5 + 0.05);
+    EXPECT_TRUE(Input().attackButtons[1]->interactable);
+
+    player.HurtBody(20.0f, 0.0f, false);
+    EXPECT_FLOAT_EQ(player.hp, 240.0f);
+    // The computer's blows are its own: the player's power-ups do not reach them.
+    Computer()->PerformAttack(0);
+    EXPECT_FLOAT_EQ(Computer()->currentDamage, 10.0f * Computer()->currentAttack->damageFactor);
+}
+
+TEST_F(FighterTest, WithoutPowerUpsTheOverlayNamesNoneAndTheFightIsPlain) {
+    fury->damageFactor = 1.5f;
+    BootIntoFight();
+    EXPECT_EQ(gameUI->powerUps->GetText(), "");
+    EXPECT_FLOAT_EQ(Player()->maxHp, 200.0f);
+    Input().Attack(1);
+    EXPECT_FLOAT_EQ(Player()->currentDamage, 20.0f);
 }
 
 // --- Revive
