@@ -226,9 +226,9 @@ int TextPixels(const Picture& picture, const Rect& rect) {
 
 class WindowEndToEndTest : public ::testing::Test {
 protected:
-    // 71 s in: the bot has won the tutorial fight, left the gift that follows it and is well
-    // into the second one (level 2), both fighters standing, an attack button cooling down.
-    static constexpr int kFightFrame = 4280;
+    // 51 s in: the bot has won the tutorial fight, left the gift that follows it and is well
+    // into the second one (level 2), both fighters standing, two attack buttons cooling down.
+    static constexpr int kFightFrame = 3060;
     // 2.7 s in: the splash screen is gone and the first level's start menu is up.
     static constexpr int kMenuFrame = 160;
     static constexpr int kSeed = 7;
