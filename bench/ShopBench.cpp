@@ -61,8 +61,10 @@ void BM_FrameWithShopOpen(benchmark::State& state) {
         return;
     }
     screens->StartMenu()->OnShopButtonClicked();
-    // The shop slides in, its first page is photographed, the badges start their loops.
-    app.RunFrames(120);
+    // The shop slides in, its first page is photographed, the badges start their loops; and the
+    // launch's one-time events are over (the banner is asked for 5 s after the start and built
+    // when it has loaded), so what is measured is the steady frame of an open shop.
+    app.RunFrames(720);
     if (screens->ShopMenu()->State() != States::Shown) {
         state.SkipWithError("the shop never showed");
         return;
