@@ -1,6 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -39,7 +41,8 @@ struct StoreState {
     bool loaded = false;
     std::uint64_t generation = 0;  // DataDirectory::Generation() at load time
     std::map<std::string, Value, std::less<>> values;
-    // Keys read as a type they do not hold since the load, each warned about once.
+    // Keys read as a type their value cannot be converted to since the load, each warned about
+    // once.
     std::vector<std::string> mismatched;
     // A copy of the file was kept aside since the load.
     bool keptCopy = false;
@@ -216,10 +219,135 @@ bool Write(const StoreState& state) {
     return AtomicFile::WriteAtomically(KeyValueStore::FilePath(), JsonText::DumpCompact(object));
 }
 
-// A key read as a type it does not hold: the caller gets its default, which the game may well
-// write back over the value. Say so once, and keep the file as it was.
-void ReportMismatch(StoreState& state, std::string_view key, const Value& value,
-                    Value::Kind wanted) {
+// A string spelling a number exactly as JSON writes one ("3", "-0.5", "1e3"): no blanks, no
+// "+" sign, no hexadecimal, no "inf" or "nan". Such a text has one meaning as a number; any
+// other text has none.
+bool SpellsANumber(std::string_view text) {
+    const auto digit = [&text](std::size_t at) {
+        return at < text.size() && text[at] >= '0' && text[at] <= '9';
+    };
+    const auto digits = [&](std::size_t& at) {
+        const std::size_t start = at;
+        while (digit(at)) {
+            ++at;
+        }
+        return at > start;
+    };
+    std::size_t at = 0;
+    if (at < text.size() && text[at] == '-') {
+        ++at;
+    }
+    if (at < text.size() && text[at] == '0') {
+        ++at;
+    } else if (!digits(at)) {
+        return false;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (!digits(at)) {
+            return false;
+        }
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
+        if (!digits(at)) {
+            return false;
+        }
+    }
+    return at == text.size();
+}
+
+// What a stored value reads as when asked for another kind: the converted value, or why there
+// is none (the end of a log line: "not an int", "not a whole number", ...).
+struct Conversion {
+    std::optional<Value> value;
+    std::string refusal;
+};
+
+Conversion Converted(Value value) {
+    return Conversion{std::move(value), {}};
+}
+
+Conversion Refused(std::string why) {
+    return Conversion{std::nullopt, std::move(why)};
+}
+
+// A number read as an int: only a whole number within the int range has one int it means.
+Conversion NumberAsInt(double number) {
+    if (!std::isfinite(number) || number < static_cast<double>(std::numeric_limits<int>::min()) ||
+        number > static_cast<double>(std::numeric_limits<int>::max())) {
+        return Refused("beyond the range of an int");
+    }
+    if (std::trunc(number) != number) {
+        return Refused("not a whole number");
+    }
+    return Converted(Value::Of(static_cast<int>(number)));
+}
+
+Conversion NumberAsFloat(double number) {
+    if (const std::optional<float> value = JsonText::NarrowToFloat(number)) {
+        return Converted(Value::Of(*value));
+    }
+    return Refused("beyond the range of a float");
+}
+
+// The number a string spells, when it spells one; out-of-range texts read as infinity.
+std::optional<double> NumberIn(const std::string& text) {
+    if (!SpellsANumber(text)) {
+        return std::nullopt;
+    }
+    double number = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc::result_out_of_range) {
+        return text.front() == '-' ? -std::numeric_limits<double>::infinity()
+                                   : std::numeric_limits<double>::infinity();
+    }
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// A value of another kind than the one asked for is converted where it means one value of that
+// kind: an int as the float it is, a whole float as an int, a number as its text and a text
+// that spells a number as that number. Anything else (2.5 or 1e20 as an int, "three" as a
+// number) has no single reading, and is refused.
+Conversion Convert(const Value& stored, Value::Kind wanted) {
+    switch (wanted) {
+        case Value::Kind::Int:
+            if (stored.kind == Value::Kind::Float) {
+                return NumberAsInt(static_cast<double>(stored.f));
+            }
+            if (const std::optional<double> number = NumberIn(stored.s)) {
+                return NumberAsInt(*number);
+            }
+            break;
+        case Value::Kind::Float:
+            if (stored.kind == Value::Kind::Int) {
+                return Converted(Value::Of(static_cast<float>(stored.i)));
+            }
+            if (const std::optional<double> number = NumberIn(stored.s)) {
+                return NumberAsFloat(*number);
+            }
+            break;
+        case Value::Kind::String:
+            if (stored.kind == Value::Kind::Int) {
+                return Converted(Value::Of(std::to_string(stored.i)));
+            }
+            return Converted(Value::Of(
+                JsonText::DumpCompact(nlohmann::ordered_json(JsonText::EncodeFloat(stored.f)))));
+    }
+    return Refused(std::string("not ") + KindName(wanted));
+}
+
+// A key read as a kind it does not hold and cannot be converted to: the caller gets its
+// default, which the game may well write back over the value. Say so once, and keep the file
+// as it was.
+void ReportRefusal(StoreState& state, std::string_view key, const Value& value,
+                   const std::string& refusal) {
     if (std::find(state.mismatched.begin(), state.mismatched.end(), key) !=
         state.mismatched.end()) {
         return;
@@ -227,25 +355,29 @@ void ReportMismatch(StoreState& state, std::string_view key, const Value& value,
     state.mismatched.emplace_back(key);
     const std::filesystem::path path = KeyValueStore::FilePath();
     Log::Warning("[KeyValueStore] Key \"" + std::string(key) + "\" holds " + KindName(value.kind) +
-                 " (" + ValueText(value) + "), not " + KindName(wanted) + "; the default is used");
+                 " (" + ValueText(value) + "), " + refusal + "; the default is used");
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
         KeepCopy(state, path);
     }
 }
 
-// The value under `key` when it holds `kind`, else null.
-const Value* Find(std::string_view key, Value::Kind kind) {
+// The value under `key` as `kind`, converted when it holds another kind; null when the key is
+// missing or its value cannot be read as `kind`.
+std::optional<Value> Find(std::string_view key, Value::Kind kind) {
     StoreState& state = Loaded();
     const auto it = state.values.find(key);
     if (it == state.values.end()) {
-        return nullptr;
+        return std::nullopt;
     }
-    if (it->second.kind != kind) {
-        ReportMismatch(state, key, it->second, kind);
-        return nullptr;
+    if (it->second.kind == kind) {
+        return it->second;
     }
-    return &it->second;
+    Conversion conversion = Convert(it->second, kind);
+    if (!conversion.value) {
+        ReportRefusal(state, key, it->second, conversion.refusal);
+    }
+    return std::move(conversion.value);
 }
 
 bool Set(std::string_view key, Value value) {
@@ -266,8 +398,8 @@ bool KeyValueStore::SetInt(std::string_view key, int value) {
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) {
-    const Value* value = Find(key, Value::Kind::Int);
-    return value != nullptr ? value->i : defaultValue;
+    const std::optional<Value> value = Find(key, Value::Kind::Int);
+    return value ? value->i : defaultValue;
 }
 
 bool KeyValueStore::SetFloat(std::string_view key, float value) {
@@ -275,8 +407,8 @@ bool KeyValueStore::SetFloat(std::string_view key, float value) {
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) {
-    const Value* value = Find(key, Value::Kind::Float);
-    return value != nullptr ? value->f : defaultValue;
+    const std::optional<Value> value = Find(key, Value::Kind::Float);
+    return value ? value->f : defaultValue;
 }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
@@ -284,8 +416,8 @@ bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
-    const Value* value = Find(key, Value::Kind::String);
-    return value != nullptr ? value->s : std::string(defaultValue);
+    std::optional<Value> value = Find(key, Value::Kind::String);
+    return value ? std::move(value->s) : std::string(defaultValue);
 }
 
 bool KeyValueStore::HasKey(std::string_view key) {

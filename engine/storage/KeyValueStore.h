@@ -13,9 +13,13 @@ namespace Engine {
 // - Write-through: every Set/Delete rewrites the file at once, atomically. A write that fails
 //   logs an error, keeps the change in memory (the rest of the run sees it) and returns false:
 //   the store "refused" it.
-// - Typed: reading a key as a type it does not hold returns the default, as does a missing key.
-//   The first such read of a key logs a warning with the value it holds, and a copy of the file
-//   is kept aside (as below) before a write can replace that value.
+// - Typed, converting what has one meaning: a key read as another type than it holds gives an
+//   int as its float, a whole float (3.0) as its int, a number as its text ("3", "2.5") and a
+//   text that spells a number exactly as JSON does ("3", "-0.5", "1e3") as that number. What
+//   has no single reading (2.5 or 1e20 as an int, "1e39" as a float, "three" as a number)
+//   returns the default, as does a missing key; the first such read of a key logs a warning
+//   naming the key and the value it holds, and a copy of the file is kept aside (as below)
+//   before a write can replace that value.
 // - A file that cannot be used (empty, truncated, not JSON, nested too deep, larger than
 //   AtomicFile::kDefaultReadLimit, top level not an object) logs an error, loads as empty and
 //   is moved aside to "prefs.json.unreadable" (older copies become ".unreadable.1" to ".9")

@@ -201,8 +201,9 @@ TEST_F(HostilePrefsTest, APipeInPlaceOfTheFileIsLeftAloneAndTheStoreStartsEmpty)
     EXPECT_FALSE(std::filesystem::exists(Aside()));
 }
 
+// Values that cannot be read as the type asked for (see KeyValueStoreTest for those that can).
 TEST_F(HostilePrefsTest, AValueReadAsAnotherTypeIsNamedOnceAndTheFileIsKeptAside) {
-    const std::string original = R"({"coins":"3","level":2.5,"stars":1e20})";
+    const std::string original = R"({"coins":"3 coins","level":2.5,"stars":1e20})";
     WriteRaw(File(), original);
     struct Case {
         const char* key;
@@ -210,14 +211,14 @@ TEST_F(HostilePrefsTest, AValueReadAsAnotherTypeIsNamedOnceAndTheFileIsKeptAside
     };
     const Case cases[] = {
         {"coins",
-         "[KeyValueStore] Key \"coins\" holds a string (\"3\"), not an int; the default "
+         "[KeyValueStore] Key \"coins\" holds a string (\"3 coins\"), not an int; the default "
          "is used"},
         {"level",
-         "[KeyValueStore] Key \"level\" holds a float (2.5), not an int; the default "
+         "[KeyValueStore] Key \"level\" holds a float (2.5), not a whole number; the default "
          "is used"},
         {"stars",
-         "[KeyValueStore] Key \"stars\" holds a float (1e+20), not an int; the "
-         "default is used"},
+         "[KeyValueStore] Key \"stars\" holds a float (1e+20), beyond the range of an int; "
+         "the default is used"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
