@@ -17,13 +17,13 @@
 
 #include "app/AppOptions.h"
 #include "app/EngineSetup.h"
-#include "app/FightReport.h"
 #include "app/GameBot.h"
 #include "app/GameSession.h"
 #include "app/ProcessStats.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenSizeSync.h"
+#include "game/Game/GameManager.h"
 
 namespace {
 
@@ -85,8 +85,12 @@ int main(int argc, char** argv) {
         auto app = App::StartEngine(options);
         Engine::ScreenSizeSync::Install();
         App::GameSession session(false);
-        App::FightReport report;
         App::GameBot bot(options.seed);
+        // Fights are counted here rather than by a FightReport: the report keeps a record of
+        // every fight for the run's report file, which is what a run asks to be told, not
+        // memory the game holds.
+        bool inFight = false;
+        std::size_t fights = 0;
         const auto wanted = static_cast<std::size_t>(soak.fights);
         std::size_t seen = 0;
         auto last = std::chrono::steady_clock::now();
@@ -97,12 +101,15 @@ int main(int argc, char** argv) {
         const double limit = 300.0 * static_cast<double>(soak.fights);
         while (seen < wanted && !app->IsQuitting() && Engine::Time::UnscaledTime() < limit) {
             app->Frame();
-            report.Poll();
+            const Game::GameManager* game = Game::GameManager::Instance();
+            const bool running = game != nullptr && game->Running();
+            fights += inFight && !running ? 1U : 0U;
+            inFight = running;
             bot.Tick();
-            if (report.Fights().size() == seen) {
+            if (fights == seen) {
                 continue;
             }
-            seen = report.Fights().size();
+            seen = fights;
             megabytes[seen] = App::ProcessStats::ResidentMegabytes();
             if (seen % static_cast<std::size_t>(soak.every) == 0) {
                 const auto now = std::chrono::steady_clock::now();

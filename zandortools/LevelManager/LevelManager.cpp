@@ -1,5 +1,6 @@
 #include "zandortools/LevelManager/LevelManager.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -47,7 +48,28 @@ void LevelManager::LoadLevel(const LevelData* levelData, Action onStartLoad,
          LevelSource{levelData, false}, autoUnload);
 }
 
+void LevelManager::ForgetOldLoads() {
+    if (m_loadingLevelsInfo.size() >= KeptLoads) {
+        m_loadingLevelsInfo.erase(
+            m_loadingLevelsInfo.begin(),
+            m_loadingLevelsInfo.end() - static_cast<std::ptrdiff_t>(KeptLoads - 1));
+    }
+    // Only copies whose content is gone: a copy still loaded (or still loading) has content or
+    // callbacks that point at it.
+    size_t dropped = 0;
+    while (m_loadedLevels.size() - dropped >= KeptLoads) {
+        const std::unique_ptr<LevelData>& oldest = m_loadedLevels[dropped];
+        if (oldest.get() == activeLevelData_ || oldest->Level() != nullptr) {
+            break;
+        }
+        ++dropped;
+    }
+    m_loadedLevels.erase(m_loadedLevels.begin(),
+                         m_loadedLevels.begin() + static_cast<std::ptrdiff_t>(dropped));
+}
+
 void LevelManager::Load(sLoadingLevelInfos info, LevelSource source, bool autoUnload) {
+    ForgetOldLoads();
     m_loadingLevelsInfo.push_back(info);
     if (activeLevelData_ != nullptr && autoUnload) {
         // The unload may finish frames later: by then this manager may be gone.

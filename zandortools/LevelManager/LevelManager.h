@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -25,9 +26,11 @@ class LevelSequence;
 // LevelManager in the loaded scenes). Template-object levels are built under its transform.
 //
 // Lifetime: the sequence and the level data given to LoadLevel are assets (not owned, alive for
-// the run). The copies the manager loads are owned by it, are never removed (the lists only grow,
-// one entry per load) and live as long as it does; pointers to them stay valid that long. Main
-// thread only.
+// the run). The copies the manager loads are owned by it. It keeps the records of the last
+// KeptLoads load requests and, of its copies, the last KeptLoads as well as every one whose
+// content is still there or which is the active one: a game that plays level after level for
+// hours loads without end. A pointer to a copy stays valid while its content is loaded, while it
+// is active, and otherwise until KeptLoads later loads. Main thread only.
 class LevelManager : public Core::DesignPatterns::Singleton<LevelManager> {
 public:
     static constexpr Core::DesignPatterns::SingletonAttribute singletonAttribute{
@@ -59,15 +62,18 @@ public:
     void LevelSequence(LevelSequenceType* value) { m_levelSequence = value; }
     LevelSequenceType* GetLevelSequence() const { return m_levelSequence; }
 
-    // Every copy ever loaded, in load order (unloading does not remove it).
+    // How many of the latest loads the manager remembers (see above).
+    static constexpr size_t KeptLoads = 8;
+
+    // The copies kept (see above), in load order (unloading alone does not remove one).
     const std::vector<std::unique_ptr<LevelData>>& GetAllLoadedLevelData() const {
         return m_loadedLevels;
     }
     // The copy at that position of GetAllLoadedLevelData(); null (and an error) out of range.
     LevelData* GetLoadedLevelDataAt(int index) const;
-    // Every load request, in order.
+    // The last KeptLoads load requests, in order.
     const std::vector<sLoadingLevelInfos>& LoadingLevelsInfo() const { return m_loadingLevelsInfo; }
-    // The number of load requests (of LoadingLevelsInfo(), not of loaded copies).
+    // The number of load requests kept (of LoadingLevelsInfo(), not of loaded copies).
     int LoadedLevelDataCount() const { return static_cast<int>(m_loadingLevelsInfo.size()); }
 
     // The copy whose content is live: set by the level data once its content is in place and
@@ -110,6 +116,9 @@ private:
     };
 
     void Load(sLoadingLevelInfos info, LevelSource source, bool autoUnload);
+    // Drops what a new load goes beyond KeptLoads with, before the load starts (no callback of
+    // an old copy runs then).
+    void ForgetOldLoads();
     void AddLevel(const sLoadingLevelInfos& info, LevelSource source);
 
     LevelSequenceType* m_levelSequence = nullptr;

@@ -22,7 +22,13 @@ std::map<int, std::shared_ptr<AnalyticsLevel>>& Levels() {
 }  // namespace
 
 std::shared_ptr<ILevel> AnalyticsManager::GetLevel(int levelNumber) {
-    std::shared_ptr<AnalyticsLevel>& level = Levels()[levelNumber];
+    // Level numbers only grow over a long run: trackers of other levels that nobody holds any
+    // more are forgotten rather than kept one per level ever played.
+    std::map<int, std::shared_ptr<AnalyticsLevel>>& levels = Levels();
+    std::erase_if(levels, [levelNumber](const auto& entry) {
+        return entry.first != levelNumber && entry.second.use_count() == 1;
+    });
+    std::shared_ptr<AnalyticsLevel>& level = levels[levelNumber];
     if (!level) {
         level = std::make_shared<AnalyticsLevel>(levelNumber);
     }

@@ -379,4 +379,25 @@ TEST_F(LevelManagerTest, LevelSetActiveSwitchesItsRootObjects) {
     EXPECT_TRUE(level->IsActivated());
 }
 
+// A game that plays level after level for hours: what the manager keeps stays bounded, and the
+// level in play is still the one loaded last.
+TEST_F(LevelManagerTest, ALongRunKeepsOnlyTheLatestLoads) {
+    LogCapture quiet;
+    constexpr int kLoads = 5 * static_cast<int>(LevelManager::KeptLoads);
+    int finished = 0;
+    for (int load = 0; load < kLoads; ++load) {
+        manager.LoadLevel(
+            load % 4, {}, {}, [&] { ++finished; }, true);
+        app.Frame();
+    }
+    EXPECT_EQ(finished, kLoads);
+    EXPECT_LE(manager.GetAllLoadedLevelData().size(), LevelManager::KeptLoads);
+    EXPECT_LE(manager.LoadingLevelsInfo().size(), LevelManager::KeptLoads);
+    EXPECT_EQ(manager.LoadingLevelsInfo().back().index, (kLoads - 1) % LevelCount);
+    EXPECT_EQ(manager.ActiveLevelData(), manager.GetAllLoadedLevelData().back().get());
+    ASSERT_EQ(ActiveLevels().size(), 1U);
+    EXPECT_EQ(ActiveLevels().front()->Owner().Name(), Numbered("L", (kLoads - 1) % LevelCount));
+    EXPECT_EQ(managerObject.GetTransform().ChildCount(), 1U);
+}
+
 }  // namespace

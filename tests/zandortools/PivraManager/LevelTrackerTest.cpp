@@ -27,6 +27,17 @@ TEST_F(LevelTrackerTest, OneTrackerPerLevelNumber) {
     EXPECT_EQ(&five->CustomEvent("a").CustomEvent("b", 1.0f), five.get());
 }
 
+// Level numbers only grow over a long run: a tracker nobody holds is not kept for ever.
+TEST_F(LevelTrackerTest, ATrackerNobodyHoldsIsForgottenOnceAnotherLevelIsAsked) {
+    const std::shared_ptr<ILevel> held = AnalyticsManager::GetLevel(5);
+    const std::weak_ptr<ILevel> dropped = AnalyticsManager::GetLevel(6);
+    ASSERT_FALSE(dropped.expired());
+    EXPECT_EQ(AnalyticsManager::GetLevel(6), dropped.lock()) << "asked again at once: the same";
+    AnalyticsManager::GetLevel(7);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(AnalyticsManager::GetLevel(5), held) << "one still held is the same tracker";
+}
+
 TEST_F(LevelTrackerTest, ProgressionIsScopedToTheLevelNumber) {
     StartPlaytimeClock();
     Clock().FrameStep(0.5);
