@@ -1,5 +1,6 @@
 #include "app/RunRecording.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "app/FightStateHash.h"
+#include "engine/storage/JsonText.h"
 
 namespace App {
 
@@ -135,11 +137,16 @@ std::string RunRecording::Serialize() const {
         }
         out += '\n';
     }
-    const size_t lines = static_cast<size_t>(std::count(out.begin(), out.end(), '\n'));
+    return Closed(std::move(out), frames);
+}
+
+std::string RunRecording::Closed(std::string body, uint64_t frames) {
+    const size_t lines = static_cast<size_t>(std::count(body.begin(), body.end(), '\n'));
+    char line[96];
     std::snprintf(line, sizeof line, "end %" PRIu64 " %zu %s\n", frames, lines,
-                  Hex(Digest(out)).c_str());
-    out += line;
-    return out;
+                  Hex(Digest(body)).c_str());
+    body += line;
+    return body;
 }
 
 std::optional<RunRecording> RunRecording::Parse(const std::string& text, std::string& why) {
@@ -197,7 +204,13 @@ std::optional<RunRecording> RunRecording::Parse(const std::string& text, std::st
     }
     ++number;
     try {
-        const nlohmann::json header = nlohmann::json::parse(line);
+        // Through the engine's reader: it refuses a header nested deeper than any of ours.
+        std::string error;
+        const std::optional<nlohmann::ordered_json> parsed = Engine::JsonText::Parse(line, &error);
+        if (!parsed) {
+            return bad("the header cannot be read (" + error + ")");
+        }
+        const nlohmann::ordered_json& header = *parsed;
         recording.program = header.at("program").get<std::string>();
         recording.contentDigest = header.at("contentDigest").get<std::string>();
         recording.mode = header.at("mode").get<std::string>();
@@ -231,7 +244,8 @@ std::optional<RunRecording> RunRecording::Parse(const std::string& text, std::st
                  fields.Signed(input.event.pointerId) && fields.Real(input.event.position.x) &&
                  fields.Real(input.event.position.y) && fields.Int(input.event.button) &&
                  fields.Int(key) && fields.AtEnd() && eventKind >= 0 &&
-                 eventKind <= static_cast<int>(Engine::RawInputEvent::Kind::KeyUp);
+                 eventKind <= static_cast<int>(Engine::RawInputEvent::Kind::KeyUp) && key >= 0 &&
+                 key < static_cast<int>(Engine::Key::Count);
             input.event.kind = static_cast<Engine::RawInputEvent::Kind>(eventKind);
             input.event.key = static_cast<Engine::Key>(key);
             recording.events.push_back(input);

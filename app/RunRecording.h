@@ -74,6 +74,9 @@ struct RunRecording {
     std::vector<FightEnd> fights;
 
     std::string Serialize() const;
+    // `body` (the lines of a replay file up to its closing line, each ending in a line break)
+    // with the closing line for `frames` frames appended: its line count and its digest.
+    static std::string Closed(std::string body, uint64_t frames);
     // The recording in `text`, or nothing with the reason in `why` (a truncated file, a damaged
     // one, one of another format).
     static std::optional<RunRecording> Parse(const std::string& text, std::string& why);
