@@ -387,7 +387,7 @@ TEST_F(LevelManagerTest, ALongRunKeepsOnlyTheLatestLoads) {
     int finished = 0;
     for (int load = 0; load < kLoads; ++load) {
         manager.LoadLevel(
-            load % 4, {}, {}, [&] { ++finished; }, true);
+            load % LevelCount, {}, {}, [&] { ++finished; }, true);
         app.Frame();
     }
     EXPECT_EQ(finished, kLoads);
