@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "app/FightStateHash.h"
 #include "engine/storage/JsonText.h"
@@ -214,8 +215,20 @@ std::optional<RunRecording> RunRecording::Parse(const std::string& text, std::st
         recording.program = header.at("program").get<std::string>();
         recording.contentDigest = header.at("contentDigest").get<std::string>();
         recording.mode = header.at("mode").get<std::string>();
-        recording.seed = header.at("seed").get<uint64_t>();
-        recording.levels = header.at("levels").get<int>();
+        // Whole numbers only: get<>() would take 2.5 as 2, -1 as a huge seed, and a float
+        // beyond the type's range is undefined behaviour.
+        const nlohmann::ordered_json& seed = header.at("seed");
+        const nlohmann::ordered_json& levels = header.at("levels");
+        if (!seed.is_number_unsigned()) {
+            return bad("the header's seed " + Engine::JsonText::DumpCompact(seed) +
+                       " is not a whole number of 0 or more");
+        }
+        if (!levels.is_number_unsigned() || !std::in_range<int>(levels.get<uint64_t>())) {
+            return bad("the header's levels " + Engine::JsonText::DumpCompact(levels) +
+                       " is not a count of fights");
+        }
+        recording.seed = seed.get<uint64_t>();
+        recording.levels = static_cast<int>(levels.get<uint64_t>());
         recording.bot = header.at("bot").get<bool>();
         recording.dataFiles = header.at("dataFiles").get<std::map<std::string, std::string>>();
     } catch (const nlohmann::json::exception& error) {

@@ -1,6 +1,7 @@
 #include "zandortools/ItemMaster/ItemStateStore.h"
 
 #include <climits>
+#include <cmath>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -22,14 +23,14 @@ void ReportOnce(const std::string& key, const std::string& message) {
     }
 }
 
-// The text of a stored value that is not an integer, for the warning.
+// A stored value that is not an integer, for the warning. The store reads a number as its text
+// too: what also reads as a float is a number.
 std::string Describe(const std::string& key) {
-    const std::string missing = "\x01";
-    const std::string text = Engine::KeyValueStore::GetString(key, missing);
-    if (text != missing) {
-        return "the text \"" + text + "\"";
+    const std::string text = Engine::KeyValueStore::GetString(key);
+    if (!std::isnan(Engine::KeyValueStore::GetFloat(key, std::nanf("")))) {
+        return "the number " + text;
     }
-    return "the number " + std::to_string(Engine::KeyValueStore::GetFloat(key, 0.0f));
+    return "the text \"" + text + "\"";
 }
 
 }  // namespace

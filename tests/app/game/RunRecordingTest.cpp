@@ -49,6 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "fighter-replay 1\n" + kHeader + "\ne 3 7 0 0x0p+0 0x0p+0 0 1000\n",
                 "the replay file is corrupted at line 3: 'e 3 7 0 0x0p+0 0x0p+0 0 1000' is not "
                 "a record of a replay"},
+        BadBody{"LevelsBeyondTheIntRange",
+                "fighter-replay 1\n{\"program\":\"f\",\"contentDigest\":\"0\",\"mode\":"
+                "\"headless\",\"seed\":1,\"levels\":2888888888888888888888888888,\"bot\":"
+                "true,\"dataFiles\":{}}\n",
+                "the replay file is corrupted at line 2: the header's levels 2.888888888888889e+27 "
+                "is not a count of fights"},
+        BadBody{"LevelsAFraction",
+                "fighter-replay 1\n{\"program\":\"f\",\"contentDigest\":\"0\",\"mode\":"
+                "\"headless\",\"seed\":1,\"levels\":2.5,\"bot\":true,\"dataFiles\":{}}\n",
+                "the replay file is corrupted at line 2: the header's levels 2.5 is not a count "
+                "of fights"},
+        BadBody{"SeedNegative",
+                "fighter-replay 1\n{\"program\":\"f\",\"contentDigest\":\"0\",\"mode\":"
+                "\"headless\",\"seed\":-1,\"levels\":1,\"bot\":true,\"dataFiles\":{}}\n",
+                "the replay file is corrupted at line 2: the header's seed -1 is not a whole "
+                "number of 0 or more"},
         BadBody{"NegativeKey", "fighter-replay 1\n" + kHeader + "\ne 3 7 0 0x0p+0 0x0p+0 0 -1\n",
                 "the replay file is corrupted at line 3: "}),
     [](const ::testing::TestParamInfo<BadBody>& each) { return std::string(each.param.name); });

@@ -142,9 +142,10 @@ TYPED_TEST(PurchasableCapabilityTest, StoredCostIsReadWithinZeroAndTheInitialCos
 }
 
 TYPED_TEST(PurchasableCapabilityTest, AValueOfAnotherTypeUnderTheKeyReadsAsUnpaid) {
-    Engine::KeyValueStore::SetString("hat-1_remainingCost", "0");
+    // Values with no single reading as a cost ("0" and 0.0 would read as the cost 0).
+    Engine::KeyValueStore::SetString("hat-1_remainingCost", "nothing");
     EXPECT_EQ(this->item.RemainingCost(), 10);
-    Engine::KeyValueStore::SetFloat("hat-1_remainingCost", 0.0f);
+    Engine::KeyValueStore::SetFloat("hat-1_remainingCost", 0.5f);
     EXPECT_FALSE(this->item.Purchased());
 }
 
