@@ -15,6 +15,7 @@
 #include "app/GameSession.h"
 #include "app/ProcessStats.h"
 #include "app/ScreenshotInfo.h"
+#include "content/scene/menus/MenuPalette.h"
 #include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -94,6 +95,8 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
     const double engineSeconds = SecondsSince(launch);
 
     Engine::WindowSettings settings;
+    // The splash's own backdrop, so the launch screen runs into the splash.
+    settings.launchColor = Content::MenuPalette::SplashBase;
     if (capture) {
         settings.maxFramesPerSecond = 0;  // as fast as it draws
         settings.vsync = false;
@@ -104,6 +107,18 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
         return false;
     }
     Engine::Log::Info("Window: " + window->Driver());
+    const auto launchScreen = window->LaunchScreenPresented();
+    if (launchScreen) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "first frame after %.0f ms (the launch screen; engine %.0f ms, window %.0f "
+                      "ms)",
+                      std::chrono::duration<double, std::milli>(*launchScreen - launch).count(),
+                      engineSeconds * 1000.0,
+                      std::chrono::duration<double, std::milli>(*launchScreen - launch).count() -
+                          engineSeconds * 1000.0);
+        Engine::Log::Info(line);
+    }
     // The pad's motors and the keys, next to the window (the headless mode has neither).
     InstallRumble();
     app->GetSystem<GameKeys>();
@@ -124,9 +139,10 @@ bool RunWindow(const AppOptions& options, std::chrono::steady_clock::time_point 
             char line[160];
             std::snprintf(
                 line, sizeof line,
-                "first frame after %.0f ms (engine %.0f ms, window %.0f ms, game %.0f "
+                "%s after %.0f ms (engine %.0f ms, window and renderer %.0f ms, game %.0f "
                 "ms, first frame %.0f ms)",
-                first * 1000.0, engineSeconds * 1000.0, (windowSeconds - engineSeconds) * 1000.0,
+                launchScreen ? "first game frame" : "first frame", first * 1000.0,
+                engineSeconds * 1000.0, (windowSeconds - engineSeconds) * 1000.0,
                 (sessionSeconds - windowSeconds) * 1000.0, (first - sessionSeconds) * 1000.0);
             Engine::Log::Info(line);
         }

@@ -15,10 +15,11 @@ namespace App {
 // shows the same moment of the same game, writes the PNG and its sidecar (see ScreenshotInfo)
 // after frame N is presented, and exits.
 //
-// Logs "first frame after N ms" (from `launch`) when the first frame is presented and the frame
-// times and the memory when it ends; prints a line per fight and the fights' summary. With a
-// `tape` (a recorder or a replayer) the clock and the frames go through it; a replay ends after
-// its recorded frames.
+// Logs "first frame after N ms" (from `launch`) when the launch screen (the splash's backdrop
+// colour, shown as soon as the window exists) is presented, "first game frame after N ms" when
+// the game's first frame is, and the frame times and the memory when it ends; prints a line per
+// fight and the fights' summary. With a `tape` (a recorder or a replayer) the clock and the frames
+// go through it; a replay ends after its recorded frames.
 //
 // Returns false without running anything when no window can be opened (the caller runs
 // headless instead); otherwise sets `exitCode`.

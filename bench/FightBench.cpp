@@ -3,26 +3,18 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/BareBulletScene.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/RagdollSceneMirror.h"
 #include "bench/support/SideBySide.h"
-#include "content/scene/GameContent.h"
-#include "content/scene/GameSceneBuilder.h"
 #include "engine/anim/RagdollController.h"
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/RecordingAnalyticsClient.h"
-#include "engine/storage/DataDirectory.h"
 #include "game/Game/FightInput.h"
 #include "game/Game/Fighter.h"
 #include "game/Game/GameManager.h"
@@ -36,8 +28,9 @@
 namespace {
 
 // A whole level headless, as the bot plays it: the engine and the content load (sounds measured,
-// not synthesised, as without a sound device), the scene is built, the splash passes, the fight of level 2 is entered and fought with a tap every 0.4 s of
-// game time until a fighter falls. `x_real_time` = game seconds / real seconds.
+// not synthesised, as without a sound device), the scene is built, the splash passes, the fight of
+// level 2 is entered and fought with a tap every 0.4 s of game time until a fighter falls.
+// `x_real_time` = game seconds / real seconds.
 void BM_HeadlessWholeLevel(benchmark::State& state) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / "fighter-bench-headless";
@@ -45,37 +38,26 @@ void BM_HeadlessWholeLevel(benchmark::State& state) {
     double realSeconds = 0.0;
     double loadSeconds = 0.0;
     for (auto _ : state) {
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
+        Bench::BenchGame::Settings boot;
+        boot.dataFolder = data;
+        Bench::BenchGame::PrepareDataFolder(data, boot.save);
         const auto start = std::chrono::steady_clock::now();
-        Engine::DataDirectory::Set(data);
-        Engine::ApplicationSettings settings;
-        settings.clock = std::make_unique<Engine::ManualClock>(1.0 / 60.0);
-        settings.randomSeed = 7;
-        Engine::Application app(std::move(settings));
-        app.Boot();
-        Engine::Platform::Install<Engine::RecordingAnalyticsClient>();
-        {
-            std::ofstream save(data / "GameSave.save");
-            save << "{\"level\": 1}";
-        }
-        std::unique_ptr<Content::GameContent> content =
-            Content::GameContent::Load(FIGHTER_CONTENT_DIR, false);
-        app.Scenes().LoadScene(Content::GameSceneBuilder::Register(*content));
+        Bench::BenchGame game(boot, true);
+        Engine::Application& app = game.App();
         loadSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         bool started = false;
         int frame = 0;
         while (Engine::Time::GameTime() < 600.0) {
             app.Frame();
-            Game::GameManager* game = Game::GameManager::Instance();
+            Game::GameManager* manager = Game::GameManager::Instance();
             auto* screens =
                 ZandorTools::Menus::MenuManager::Instance()->MenuList<Menus::MenuList>();
             if (!started &&
                 screens->StartMenu()->State() == ZandorTools::Menus::Menu::States::Shown) {
                 screens->StartMenu()->StartWithDefaultStyle();
             }
-            if (game->Running()) {
+            if (manager->Running()) {
                 started = true;
                 if (++frame % 24 == 0) {
                     Game::FightInput::Instance()->Attack((frame / 24) % 4);
@@ -87,9 +69,7 @@ void BM_HeadlessWholeLevel(benchmark::State& state) {
         gameSeconds += Engine::Time::GameTime();
         realSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        Engine::DataDirectory::Reset();
     }
-    std::filesystem::remove_all(data);
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["load_ms"] = loadSeconds * 1000.0 / static_cast<double>(state.iterations());
     state.counters["x_real_time"] = realSeconds > 0.0 ? gameSeconds / realSeconds : 0.0;
@@ -106,30 +86,20 @@ namespace {
 // fighters kept alive. Beside it, in the same loop, the same bodies, joints and volumes stepped
 // bare in the simulation after being placed where ours stand (untimed). `ratio` = ours / bare.
 void BM_FightStepBesideBareSimulation(benchmark::State& state) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / "fighter-bench-step";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    Engine::DataDirectory::Set(data);
-    {
-        std::ofstream save(data / "GameSave.save");
-        save << "{\"level\": 1}";
-    }
     Bench::CountSimulationAllocations(true);
-    Engine::ApplicationSettings settings;
-    settings.clock = std::make_unique<Engine::ManualClock>(0.02);
-    settings.randomSeed = 11;
-    Engine::Application app(std::move(settings));
-    app.Boot();
-    Engine::Platform::Install<Engine::RecordingAnalyticsClient>();
     {
-        std::unique_ptr<Content::GameContent> content =
-            Content::GameContent::Load(FIGHTER_CONTENT_DIR);
-        app.Scenes().LoadScene(Content::GameSceneBuilder::Register(*content));
-        auto* screens = ZandorTools::Menus::MenuManager::Instance()->MenuList<Menus::MenuList>();
-        while (screens->StartMenu()->State() != ZandorTools::Menus::Menu::States::Shown &&
-               Engine::Time::GameTime() < 30.0) {
-            app.Frame();
+        Bench::BenchGame::Settings boot;
+        boot.dataFolder = std::filesystem::temp_directory_path() / "fighter-bench-step";
+        boot.frameSeconds = 0.02;
+        boot.seed = 11;
+        boot.withSoundSamples = true;
+        Bench::BenchGame game(boot);
+        Engine::Application& app = game.App();
+        Menus::MenuList* screens = game.RunToStartScreen(30.0);
+        if (screens == nullptr) {
+            Bench::CountSimulationAllocations(false);
+            state.SkipWithError("the start screen never showed");
+            return;
         }
         screens->StartMenu()->StartWithDefaultStyle();
         Game::FightInput& input = *Game::FightInput::Instance();
@@ -179,8 +149,6 @@ void BM_FightStepBesideBareSimulation(benchmark::State& state) {
         (void)allocationsBefore;
     }
     Bench::CountSimulationAllocations(false);
-    Engine::DataDirectory::Reset();
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_FightStepBesideBareSimulation)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,47 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
     }
 }
 
+AudioClip::AudioClip(std::string name, std::size_t frameCount,
+                     std::function<std::vector<float>()> render, int sampleRate)
+    : AudioClip(std::move(name), {}, sampleRate) {
+    frameCount_ = frameCount;
+    render_ = std::move(render);
+}
+
+AudioClip::AudioClip(const AudioClip& other)
+    : name_(other.name_),
+      samples_(other.render_ ? std::vector<float>{} : other.samples_),
+      render_(other.render_),
+      frameCount_(other.frameCount_),
+      sampleRate_(other.sampleRate_) {}
+
+AudioClip::AudioClip(AudioClip&& other) noexcept
+    : name_(std::move(other.name_)),
+      samples_(std::move(other.samples_)),
+      render_(std::move(other.render_)),
+      isRendered_(other.isRendered_),
+      frameCount_(other.frameCount_),
+      sampleRate_(other.sampleRate_) {
+    if (isRendered_) {
+        render_ = {};
+    }
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+    if (render_) {
+        std::call_once(rendered_, [this] {
+            samples_ = render_();
+            samples_.resize(frameCount_, 0.0f);
+            isRendered_ = true;
+        });
+    }
+    return samples_;
+}
+
+bool AudioClip::IsRendered() const {
+    return !render_ || isRendered_;
+}
+
 AudioClip AudioClip::LengthOnly(std::string name, std::size_t frameCount, int sampleRate) {
     AudioClip clip(std::move(name), {}, sampleRate);
     clip.frameCount_ = frameCount;
@@ -29,7 +70,7 @@ float AudioClip::Length() const {
 
 float AudioClip::Peak() const {
     float peak = 0.0f;
-    for (const float sample : samples_) {
+    for (const float sample : Samples()) {
         peak = std::fmax(peak, std::fabs(sample));
     }
     return peak;

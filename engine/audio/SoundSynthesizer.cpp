@@ -420,17 +420,11 @@ std::shared_ptr<const AudioClip> SoundSynthesizer::Measure(const SoundRecipe& re
         AudioClip::LengthOnly(std::move(name), FrameCount(recipe, sampleRate_), sampleRate_));
 }
 
-std::shared_ptr<const AudioClip> SoundSynthesizer::Synthesize(const SoundRecipe& recipe,
-                                                              std::string name,
-                                                              std::string* error) const {
-    if (std::string problem = Validate(recipe); !problem.empty()) {
-        if (error != nullptr) {
-            *error = std::move(problem);
-        }
-        return nullptr;
-    }
-    const auto rate = static_cast<double>(sampleRate_);
-    const size_t total = FrameCount(recipe, sampleRate_);
+namespace {
+
+std::vector<float> Render(const SoundRecipe& recipe, int sampleRate) {
+    const auto rate = static_cast<double>(sampleRate);
+    const size_t total = FrameCount(recipe, sampleRate);
     std::vector<float> samples(total, 0.0f);
     RandomSource random(recipe.seed);
 
@@ -464,7 +458,25 @@ std::shared_ptr<const AudioClip> SoundSynthesizer::Synthesize(const SoundRecipe&
             sample = std::clamp(sample * scale, -1.0f, 1.0f);
         }
     }
-    return std::make_shared<const AudioClip>(std::move(name), std::move(samples), sampleRate_);
+    return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> SoundSynthesizer::Synthesize(const SoundRecipe& recipe,
+                                                              std::string name,
+                                                              std::string* error) const {
+    if (std::string problem = Validate(recipe); !problem.empty()) {
+        if (error != nullptr) {
+            *error = std::move(problem);
+        }
+        return nullptr;
+    }
+    // Rendered when first played: a game's sounds are many, and most wait long for their turn.
+    const int rate = sampleRate_;
+    return std::make_shared<const AudioClip>(
+        std::move(name), FrameCount(recipe, rate), [recipe, rate] { return Render(recipe, rate); },
+        rate);
 }
 
 }  // namespace Engine

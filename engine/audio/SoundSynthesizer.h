@@ -11,8 +11,8 @@ namespace Engine {
 // Builds clips from SoundRecipes: layered oscillators (sine, square, saw, triangle, noise) with
 // pitch glides, vibrato and tremolo, ADSR envelopes, one-pole low- and high-pass filters with
 // gliding cutoffs, soft saturation, note runs and repeats; then the sum is normalised. Sounds
-// are made once, at start, so the work favours clarity over speed (a second of sound with a few
-// layers takes a few milliseconds).
+// are made once, when first played, so the work favours clarity over speed (a second of sound with
+// a few layers takes a few milliseconds).
 //
 // Deterministic: noise comes from an Engine::RandomSource seeded with the recipe's seed, kept
 // apart from the game's random stream, so the same recipe renders the same samples in every run
@@ -37,8 +37,8 @@ public:
     // The length in seconds the recipe asks for: its duration, or else the end of its last note.
     static float Duration(const SoundRecipe& recipe);
 
-    // The rendered clip, named `name`; null (with the reason in `error` when given) for a recipe
-    // that fails Validate.
+    // The clip of the recipe, named `name`, rendered the first time its samples are read; null
+    // (with the reason in `error` when given) for a recipe that fails Validate.
     std::shared_ptr<const AudioClip> Synthesize(const SoundRecipe& recipe, std::string name,
                                                 std::string* error = nullptr) const;
     // A length-only clip as long as Synthesize's would be, without rendering anything: for a

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
@@ -149,19 +150,55 @@ void Application::BeginFrameClock() {
     time_.fixedAccumulator += static_cast<double>(time_.deltaTime);
 }
 
+namespace {
+
+// The list of a Component::Idle* bit (1, 2, 4).
+size_t HookSlot(uint8_t hook) {
+    return static_cast<size_t>(std::countr_zero(hook));
+}
+
+}  // namespace
+
+std::vector<Component*>& Application::HookList(uint8_t hook) {
+    if (hookListsStale_ && iterating_ == 0) {
+        for (const uint8_t bit :
+             {Component::IdleFixedUpdate, Component::IdleUpdate, Component::IdleLateUpdate}) {
+            std::vector<Component*>& list = hookLists_[HookSlot(bit)];
+            list.clear();
+            for (Component* component : components_) {
+                if (component != nullptr && (component->idleHooks_ & bit) == 0) {
+                    list.push_back(component);
+                }
+            }
+        }
+        hookListsStale_ = false;
+    }
+    return hookLists_[HookSlot(hook)];
+}
+
 template <class F>
 void Application::ForEachLiveComponent(uint8_t hook, F&& call) {
+    std::vector<Component*>& list = HookList(hook);
     ++iterating_;
-    // New components wait in newComponents_, so the size is stable during the pass.
-    const size_t count = components_.size();
+    // New components wait in newComponents_, so the size is stable during the pass; one
+    // destroyed during it leaves a null hole.
+    const size_t count = list.size();
+    bool learnt = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component != nullptr && (component->idleHooks_ & hook) == 0 && component->live_ &&
-            component->started_ && !component->IsPendingDestroy()) {
+        Component* component = list[i];
+        if (component == nullptr || (component->idleHooks_ & hook) != 0) {
+            continue;
+        }
+        if (component->live_ && component->started_ && !component->IsPendingDestroy()) {
             call(*component);
+            // A class that leaves the hook empty has just said so: drop it at the next rebuild.
+            learnt = learnt || (list[i] != nullptr && (list[i]->idleHooks_ & hook) != 0);
         }
     }
     --iterating_;
+    if (learnt) {
+        hookListsStale_ = true;
+    }
 }
 
 void Application::Frame() {
@@ -249,9 +286,11 @@ void Application::MergeNewComponents() {
     if (hasHoles_) {
         std::erase(components_, nullptr);
         hasHoles_ = false;
+        hookListsStale_ = true;
     }
     if (!newComponents_.empty()) {
         ++componentsJoined_;
+        hookListsStale_ = true;
     }
     for (ObjectId id : newComponents_) {
         auto* component = static_cast<Component*>(ObjectRegistry::Instance().Resolve(id));
@@ -275,6 +314,13 @@ void Application::ForgetComponent(Component& component) {
     if (it == components_.end()) {
         return;  // still waiting in newComponents_, which resolves ids
     }
+    // The hook lists may hold it (a pass may be walking one): a hole until the next rebuild.
+    for (std::vector<Component*>& list : hookLists_) {
+        if (auto entry = std::find(list.begin(), list.end(), &component); entry != list.end()) {
+            *entry = nullptr;
+        }
+    }
+    hookListsStale_ = true;
     if (iterating_ > 0) {
         *it = nullptr;
         hasHoles_ = true;

@@ -144,6 +144,9 @@ private:
     // Component::Idle* bit) empty.
     void ForEachLiveComponent(uint8_t hook, F&& call);
     void MergeNewComponents();
+    // The components whose class may do something in `hook`'s pass, in execution order; rebuilt
+    // from components_ when that changes, so a pass skips the thousands that never do.
+    std::vector<Component*>& HookList(uint8_t hook);
     std::vector<ObjectId> LiveComponentIds() const;
     void FlushDestroyQueue();
     void DestroyHierarchy(SceneObject& object);
@@ -169,6 +172,9 @@ private:
     std::vector<Component*> components_;
     uint64_t componentsJoined_ = 0;
     bool hasHoles_ = false;
+    // One list per Component::Idle* bit (fixed update, update, late update).
+    std::vector<Component*> hookLists_[3];
+    bool hookListsStale_ = true;
     // Ids, not pointers: a component may be destroyed before the list is processed.
     std::vector<ObjectId> newComponents_;
     std::vector<ObjectId> pendingStart_;

@@ -46,10 +46,23 @@ void Transform::LocalEulerAngles(glm::vec3 degrees) {
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+        // Translation × rotation × scale, written out: the rotation's columns scaled, the
+        // position below them (what the three 4 × 4 products give, without their 0 and 1 terms).
+        const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+        glm::mat4 local;
+        local[0] = glm::vec4(rotation[0] * localScale_.x, 0.0f);
+        local[1] = glm::vec4(rotation[1] * localScale_.y, 0.0f);
+        local[2] = glm::vec4(rotation[2] * localScale_.z, 0.0f);
+        local[3] = glm::vec4(localPosition_, 1.0f);
         if (parent_ != nullptr) {
-            localToWorld_ = parent_->LocalToWorldMatrix() * local;
+            // Both sides are affine: the parent's last column adds only to the position.
+            const glm::mat4& parent = parent_->LocalToWorldMatrix();
+            for (int column = 0; column < 3; ++column) {
+                localToWorld_[column] = parent[0] * local[column][0] +
+                                        parent[1] * local[column][1] + parent[2] * local[column][2];
+            }
+            localToWorld_[3] = parent[0] * local[3][0] + parent[1] * local[3][1] +
+                               parent[2] * local[3][2] + parent[3];
             worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
         } else {
             localToWorld_ = local;

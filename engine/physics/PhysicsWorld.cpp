@@ -25,10 +25,9 @@ using Detail::ToGlm;
 // Half size of the region the sweep-and-prune broadphase covers; objects beyond it still
 // collide, only less efficiently.
 constexpr float kWorldExtent = 1000.0f;
-// Bodies and colliders the world holds at most at once (a level holds a few hundred).
-constexpr unsigned int kMaximumObjects = 16384;
-// Contact manifolds and collision algorithms kept in pools.
-constexpr int kContactPoolSize = 1024;
+// Contact manifolds and collision algorithms kept in pools (every entry is touched when the pool
+// is made); a fight keeps a few dozen.
+constexpr int kContactPoolSize = 256;
 // Longest ray the world traces, in units.
 constexpr float kMaximumRayLength = 1e5f;
 // Solid contacts count as touching this close: the solver stops bodies at the surface, where
@@ -132,7 +131,7 @@ PhysicsWorld::PhysicsWorld() {
     // quantisation keeps the boxes of small limbs tight; rays are few: no ray accelerator.
     const btVector3 extent(kWorldExtent, kWorldExtent, kWorldExtent);
     auto broadphase =
-        std::make_unique<bt32BitAxisSweep3>(-extent, extent, kMaximumObjects, nullptr, true);
+        std::make_unique<bt32BitAxisSweep3>(-extent, extent, MaximumObjects, nullptr, true);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -389,7 +388,24 @@ void PhysicsWorld::Detach(Collider& collider) {
     }
 }
 
+bool PhysicsWorld::HasRoom() const {
+    if (world_->getNumCollisionObjects() < static_cast<int>(MaximumObjects)) {
+        fullReported_ = false;
+        return true;
+    }
+    if (fullReported_) {
+        return false;
+    }
+    fullReported_ = true;
+    Log::Error("PhysicsWorld: already " + std::to_string(MaximumObjects) +
+               " bodies and colliders; another one is left out of the simulation");
+    return false;
+}
+
 void PhysicsWorld::AddStandalone(Collider& collider, Rigidbody* body) {
+    if (!HasRoom()) {
+        return;
+    }
     if (!collider.object_) {
         collider.object_ = std::make_unique<btCollisionObject>();
         collider.object_->setUserPointer(&collider.proxy_);
@@ -525,6 +541,9 @@ void PhysicsWorld::RemoveBodyFromSimulation(Rigidbody& body) {
 }
 
 void PhysicsWorld::AddBodyToSimulation(Rigidbody& body) {
+    if (!HasRoom()) {
+        return;
+    }
     btRigidBody& native = *body.body_;
     world_->addRigidBody(&native, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     body.inWorld_ = true;

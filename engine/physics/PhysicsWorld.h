@@ -92,6 +92,11 @@ public:
     // True during the simulation step itself (never while callbacks run).
     bool IsStepping() const { return stepping_; }
     // Steps simulated so far.
+    // Bodies and colliders the world holds at most at once; past it, more are left out with an
+    // error. The whole game, fights, screens and shop, holds about 60; the broadphase keeps a
+    // record per object from the start, so a roomier bound is memory carried for nothing.
+    static constexpr unsigned int MaximumObjects = 2048;
+
     uint64_t StepCount() const { return stepCount_; }
     // Bodies and stand-alone colliders currently in the simulation.
     size_t BodyCount() const { return bodies_.size(); }
@@ -154,6 +159,9 @@ private:
     Rigidbody* FindOwnerBody(const Collider& collider) const;
     void Reattach(Collider& collider);
     void Detach(Collider& collider);
+    // False once the broadphase is full (adding more would corrupt it), with one error each
+    // time it fills up.
+    bool HasRoom() const;
     void AddStandalone(Collider& collider, Rigidbody* body);
     void RemoveStandalone(Collider& collider);
     void RebuildBody(Rigidbody& body);
@@ -194,6 +202,7 @@ private:
     bool dispatching_ = false;
     bool aabbsStale_ = false;
     uint64_t stepCount_ = 0;
+    mutable bool fullReported_ = false;
 
     // Registered components (engine-internal pointers, removed in their OnDisable).
     std::vector<Rigidbody*> bodies_;

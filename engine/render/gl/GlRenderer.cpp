@@ -13,7 +13,15 @@ namespace Engine {
 
 bool GlRenderer::Create() {
     textures_.Create();
-    return sceneRenderer_.Create() && uiRenderer_.Create();
+    if (!sceneRenderer_.Create() || !uiRenderer_.Create()) {
+        return false;
+    }
+    // Every program is linked: the compiler's own tables (megabytes in a software driver) are
+    // not needed again.
+    if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility")) {
+        glReleaseShaderCompiler();
+    }
+    return true;
 }
 
 std::string GlRenderer::DriverDescription() {

@@ -139,7 +139,11 @@ void UiRenderer::UploadGlyphs() {
     if (glyphTextureSize_ != size) {
         // New, or the atlas has grown: the picture is remade at its new size.
         glyphTextureSize_ = size;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // One byte a pixel, read as white with that coverage: the shader samples it like any
+        // other picture, at a quarter of an RGBA copy's memory.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -151,23 +155,9 @@ void UiRenderer::UploadGlyphs() {
         return;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // In bands of a few rows, so the white-with-coverage copy stays small.
-    constexpr int kBand = 32;
-    const auto width = static_cast<size_t>(size);
-    glyphRows_.resize(width * kBand * 4);
-    for (int row = first; row < first + count; row += kBand) {
-        const int rows = std::min(kBand, first + count - row);
-        const size_t offset = static_cast<size_t>(row) * width;
-        const size_t pixels = static_cast<size_t>(rows) * width;
-        for (size_t i = 0; i < pixels; ++i) {
-            glyphRows_[i * 4] = 255;
-            glyphRows_[i * 4 + 1] = 255;
-            glyphRows_[i * 4 + 2] = 255;
-            glyphRows_[i * 4 + 3] = glyphs_.Pixels()[offset + i];
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        glyphRows_.data());
-    }
+    const size_t offset = static_cast<size_t>(first) * static_cast<size_t>(size);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size, count, GL_RED, GL_UNSIGNED_BYTE,
+                    glyphs_.Pixels().data() + offset);
 }
 
 void UiRenderer::Draw(UiSystem& ui, TextureCache& textures, RenderTargets& targets, int width,

@@ -58,11 +58,10 @@ private:
     GLint sampler_ = -1;
     StreamBuffer buffer_;
     GlyphAtlas glyphs_;
-    // The glyph atlas as white RGBA with the coverage in alpha: the same format and sampling as
-    // the sprite pages, so one shader set-up draws the whole UI.
+    // The glyph atlas, one byte a pixel, swizzled to read as white with the coverage in alpha:
+    // sampled like the sprite pages, so one shader set-up draws the whole UI.
     GlTexture glyphTexture_;
     int glyphTextureSize_ = 0;
-    std::vector<uint8_t> glyphRows_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/math/Color.h"
 
 namespace Engine {
 
@@ -21,6 +24,10 @@ struct WindowSettings {
     int maxFramesPerSecond = 60;
     // Ask for a drawable surface at the display's full pixel density.
     bool highDpi = true;
+    // Where set, the window shows this colour the moment it exists, before the renderer and the
+    // game are built, so a launch shows a picture as soon as a bare window could; the game's
+    // own frames follow and are not counted among them.
+    std::optional<Color> launchColor;
 };
 
 }  // namespace Engine

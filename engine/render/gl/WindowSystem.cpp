@@ -52,6 +52,19 @@ WindowSystem* WindowSystem::Open(const WindowSettings& settings) {
     if (!window) {
         return nullptr;
     }
+    std::optional<std::chrono::steady_clock::time_point> launchPresented;
+    if (settings.launchColor) {
+        // A clear needs none of the renderer's shaders: the picture is up before they compile.
+        const Color color = *settings.launchColor;
+        int width = 1;
+        int height = 1;
+        window->DrawableSize(width, height);
+        glViewport(0, 0, width, height);
+        glClearColor(color.r, color.g, color.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        window->Present();
+        launchPresented = std::chrono::steady_clock::now();
+    }
     auto renderer = std::make_unique<GlRenderer>();
     if (!renderer->Create()) {
         Log::Warning("Window: the renderer cannot run on " + GlRenderer::DriverDescription());
@@ -60,6 +73,7 @@ WindowSystem* WindowSystem::Open(const WindowSettings& settings) {
     }
     WindowSystem& system = app->GetSystem<WindowSystem>();
     system.settings_ = settings;
+    system.launchPresented_ = launchPresented;
     system.driver_ = GlRenderer::DriverDescription() + " (" + window->VideoDriver() + ")";
     system.window_ = std::move(window);
     system.renderer_ = std::move(renderer);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,10 @@ public:
     bool Rumble(float lowFrequency, float highFrequency, float seconds);
 
     const FrameStats& Stats() const { return stats_; }
+    // When the launch colour (WindowSettings::launchColor) was presented, if it was.
+    std::optional<std::chrono::steady_clock::time_point> LaunchScreenPresented() const {
+        return launchPresented_;
+    }
     // "OpenGL <version> on <renderer> (<SDL video driver>)".
     const std::string& Driver() const { return driver_; }
     SdlWindow* Window() const { return window_.get(); }
@@ -96,6 +101,7 @@ private:
     // When the last paced frame was due to end (see Pace).
     std::chrono::steady_clock::time_point deadline_{};
     std::chrono::steady_clock::time_point firstPresent_{};
+    std::optional<std::chrono::steady_clock::time_point> launchPresented_;
     double firstPresentCpu_ = 0.0;
 };
 

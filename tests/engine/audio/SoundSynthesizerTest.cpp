@@ -92,6 +92,26 @@ TEST(SoundSynthesizerTest, SameRecipeAndSeedGiveTheSameSamples) {
     EXPECT_NE(Render(recipe)->Samples(), first->Samples());
 }
 
+// A clip is rendered when it is first played, not when it is made, and is the same sound
+// whichever way it is read or copied.
+TEST(SoundSynthesizerTest, AClipIsRenderedOnFirstReadWithTheLengthItWasGiven) {
+    SoundRecipe recipe = Recipe({Layer("noise", 0.0f, 0.5f), Layer("square", 330.0f, 0.25f)});
+    recipe.seed = 5;
+    const auto clip = Render(recipe);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->IsRendered());
+    // Half a second at the default rate, known before anything is rendered.
+    EXPECT_EQ(clip->SampleCount(), 22050u);
+    EXPECT_EQ(clip->FrameCount(), 22050u);
+    const AudioClip copy(*clip);
+    EXPECT_FALSE(copy.IsRendered());
+    ASSERT_EQ(clip->Samples().size(), 22050u);
+    EXPECT_TRUE(clip->IsRendered());
+    EXPECT_FLOAT_EQ(clip->Peak(), recipe.peak);
+    EXPECT_EQ(copy.Samples(), clip->Samples());
+    EXPECT_EQ(Render(recipe)->Samples(), clip->Samples());
+}
+
 TEST(SoundSynthesizerTest, PitchGlideRaisesTheFrequencyOverTheNote) {
     SoundLayer layer = Layer("sine", 200.0f, 1.0f);
     layer.endFrequency = 800.0f;

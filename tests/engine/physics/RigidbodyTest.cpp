@@ -537,3 +537,30 @@ TEST(PhysicsDeterminismTest, SameSceneSteppedTwiceGivesBitIdenticalPoses) {
 }
 
 }  // namespace
+
+TEST_F(RigidbodyTest, AFullWorldLeavesTheNextBodyOutWithAnErrorUntilThereIsRoom) {
+    Ground();
+    std::vector<SceneObject*> crates;
+    for (unsigned int i = 1; i < Engine::PhysicsWorld::MaximumObjects; ++i) {
+        SceneObject& crate = Object("Crate", glm::vec3(static_cast<float>(i) * 2.0f, 0.5f, 5.0f));
+        Box(crate, glm::vec3(1.0f));
+        crates.push_back(&crate);
+    }
+    Frames(1);
+    Engine::LogCapture log;
+    SceneObject& ball = Object("Ball", glm::vec3(0, 5.0f, 0));
+    Sphere(ball, 0.5f);
+    Body(ball);
+    Frames(10);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    // Left out of the simulation, it does not fall.
+    EXPECT_FLOAT_EQ(ball.GetTransform().Position().y, 5.0f);
+    Engine::Destroy(*crates.back());
+    Frames(1);
+    SceneObject& stone = Object("Stone", glm::vec3(-3.0f, 5.0f, 0));
+    Sphere(stone, 0.5f);
+    Body(stone);
+    Frames(10);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_LT(stone.GetTransform().Position().y, 5.0f);
+}
