@@ -1,11 +1,14 @@
 #include "app/ScreenshotInfo.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/anim/RagdollController.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
@@ -78,6 +81,37 @@ Engine::Color MeanColor(const Engine::Texture* texture) {
             static_cast<float>(sum[2] / count), static_cast<float>(sum[3] / count)};
 }
 
+// The trunk's and the head's solid volumes as the balls they hold: the world centre of each
+// body's collider and the radius of the largest ball inside it (a box's half smallest side, a
+// capsule's radius). Where two fighters' balls overlap, their bodies surely pass through each
+// other.
+Json DescribeVolumes(const Engine::RagdollController& ragdoll) {
+    using B = Engine::HumanBodyBones;
+    Json volumes = Json::object();
+    for (B bone : {B::Hips, B::Spine, B::Chest, B::Head}) {
+        const Engine::Rigidbody* body = ragdoll.GetBody(bone);
+        if (body == nullptr) {
+            continue;
+        }
+        const Engine::Transform& transform = body->GetTransform();
+        glm::vec3 centre = transform.Position();
+        float radius = 0.0f;
+        if (const auto* box = body->Owner().GetComponent<Engine::BoxCollider>(); box != nullptr) {
+            const glm::vec3 size = box->Size() * transform.LossyScale();
+            centre = transform.TransformPoint(box->Center());
+            radius = 0.5f * std::min({size.x, size.y, size.z});
+        } else if (const auto* capsule = body->Owner().GetComponent<Engine::CapsuleCollider>();
+                   capsule != nullptr) {
+            centre = transform.TransformPoint(capsule->Center());
+            const glm::vec3 scale = glm::abs(transform.LossyScale());
+            radius = capsule->Radius() * std::max({scale.x, scale.y, scale.z});
+        }
+        volumes[std::string(Engine::HumanBones::Name(bone))] = {
+            {"centre", Json::array({centre.x, centre.y, centre.z})}, {"radius", radius}};
+    }
+    return volumes;
+}
+
 Json DescribeFighter(const Game::Fighter& fighter, const Engine::Camera& camera) {
     Json entry;
     entry["side"] = fighter.ai ? "opponent" : "player";
@@ -94,6 +128,9 @@ Json DescribeFighter(const Game::Fighter& fighter, const Engine::Camera& camera)
         }
     }
     entry["bodies"] = std::move(bodies);
+    if (const Engine::RagdollController* ragdoll = fighter.ragdoll.Get(); ragdoll != nullptr) {
+        entry["volumes"] = DescribeVolumes(*ragdoll);
+    }
     Json segments = Json::array();
     if (const Game::SegmentedMesh* mesh = fighter.skinedMesh.Get(); mesh != nullptr) {
         for (const Game::SegmentedMesh::Segment& segment : mesh->segments) {

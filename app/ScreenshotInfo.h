@@ -12,6 +12,8 @@ namespace App {
 //   menus     {screen name: "Hidden" | "Show" | "Shown" | "Hide" | "NotInit"},
 //   fighters  [{side ("player" | "opponent"), name, hp, maxHp,
 //               bodies   {bone name: [x, y, depth]}           the ragdoll bodies' positions,
+//               volumes  {Hips | Spine | Chest | Head: {centre: [x, y, z], radius}}  world
+//                         metres: the ball each trunk and head body's collider holds,
 //               segments [{name, point: [x, y, depth], color: [r, g, b]}]}]  the drawn pieces,
 //                         each at its axis centre, in its material's colour times its texture's
 //                         mean colour, before lighting,
