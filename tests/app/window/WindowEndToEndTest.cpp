@@ -691,17 +691,28 @@ TEST_F(KnockOutWindowTest, TheFinishViewShowsBothFightersAndTheButtonsNeverMove)
     const double height = finish.info["screen"]["height"].get<double>();
     ASSERT_EQ(finish.info["fighters"].size(), 2u);
     EXPECT_EQ(finish.info["fighters"][1]["hp"].get<double>(), 0.0);
+    // Every body of both fighters and every piece drawn for them (head, hands, feet), the
+    // fallen one's included, in the picture, in front of the camera.
+    auto inView = [&](const json& point, const std::string& what) {
+        SCOPED_TRACE(what);
+        EXPECT_GT(point[0].get<double>(), 0.0);
+        EXPECT_LT(point[0].get<double>(), width);
+        EXPECT_GT(point[1].get<double>(), 0.0);
+        EXPECT_LT(point[1].get<double>(), height);
+        EXPECT_GT(point[2].get<double>(), 0.0);
+    };
     for (const json& fighter : finish.info["fighters"]) {
-        for (const char* part : {"Hips", "Head"}) {
-            const json& point = fighter["bodies"][part];
-            SCOPED_TRACE(fighter["side"].get<std::string>() + " " + part);
-            EXPECT_GT(point[0].get<double>(), 0.0);
-            EXPECT_LT(point[0].get<double>(), width);
-            EXPECT_GT(point[1].get<double>(), 0.0);
-            EXPECT_LT(point[1].get<double>(), height);
-            EXPECT_GT(point[2].get<double>(), 0.0);  // in front of the camera
+        const std::string side = fighter["side"].get<std::string>();
+        ASSERT_GE(fighter["bodies"].size(), 12u) << side;
+        for (const auto& [bone, point] : fighter["bodies"].items()) {
+            inView(point, side + " " + bone);
+        }
+        ASSERT_GE(fighter["segments"].size(), 12u) << side;
+        for (const json& segment : fighter["segments"]) {
+            inView(segment["point"], side + " " + segment["name"].get<std::string>());
         }
     }
+
     for (int i = 1; i <= 4; ++i) {
         const std::string name = "AttackButton" + std::to_string(i);
         EXPECT_EQ(Widget(early.info, name)["rect"], Widget(finish.info, name)["rect"]) << name;
