@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/anim/RagdollController.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -240,6 +242,51 @@ void AddShopWidgets(WidgetList& list, const Menus::ShopMenu& shop) {
     AddImageOf(list, "ShopCoinBadge", shop.moneyButtonNotif.Get());
 }
 
+// The first object called `name` at or below `root`, depth first; nullptr when there is none.
+const Engine::SceneObject* FindNamed(const Engine::Transform& root, std::string_view name) {
+    if (root.Owner().Name() == name) {
+        return &root.Owner();
+    }
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+        if (const Engine::Transform* child = root.GetChild(i); child != nullptr) {
+            if (const Engine::SceneObject* found = FindNamed(*child, name); found != nullptr) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const Engine::Text* TextOf(const Engine::SceneObject* object) {
+    return object != nullptr ? object->GetComponent<Engine::Text>() : nullptr;
+}
+
+// The start screen's title and new-style pop-up, and the tutorial's hand and hint on the fight
+// overlay: the parts of the screens before a fight that must not cover each other.
+void AddStartScreenWidgets(WidgetList& list, const Menus::MenuList& screens) {
+    if (const Menus::GameUI* fight = screens.GameUI(); fight != nullptr) {
+        if (const Engine::SceneObject* tutorial = fight->tutoBG.Get(); tutorial != nullptr) {
+            list.AddText("TutorialHint", TextOf(FindNamed(tutorial->GetTransform(), "Hint")));
+            AddImageOf(list, "TutorialHand", FindNamed(tutorial->GetTransform(), "Hand"));
+        }
+    }
+    const Menus::StartMenu* start = screens.StartMenu();
+    if (start == nullptr) {
+        return;
+    }
+    list.AddText("StartTitle", TextOf(FindNamed(start->GetTransform(), "Title")));
+    if (const Engine::SceneObject* popup = start->popupStyle.Get(); popup != nullptr) {
+        AddImageOf(list, "StylePopupCard", FindNamed(popup->GetTransform(), "StyleCard"));
+        list.AddText("StylePopupHeading", TextOf(FindNamed(popup->GetTransform(), "Heading")));
+        list.AddText("StylePopupName", start->StyleName.Get());
+        if (const Engine::Button* claim = start->claimButton.Get(); claim != nullptr) {
+            const auto* face = claim->Owner().GetComponent<Engine::Image>();
+            list.Add("ClaimButton", "button", claim,
+                     face != nullptr ? face->DrawColor() : Engine::Color::White());
+        }
+    }
+}
+
 Json DescribeWidgets(const Menus::MenuList* screens) {
     WidgetList list;
     for (int i = 0; i < Game::FightInput::ButtonCount; ++i) {
@@ -278,6 +325,7 @@ Json DescribeWidgets(const Menus::MenuList* screens) {
         }
         AddImageOf(list, "ShopButtonBadge", start->shopButtonNotif.Get());
     }
+    AddStartScreenWidgets(list, *screens);
     if (const Menus::ShopMenu* shop = screens->ShopMenu(); shop != nullptr) {
         AddShopWidgets(list, *shop);
     }

@@ -22,8 +22,10 @@ namespace App {
 //             AttackButton1..4 (with AttackIcon1..4, and AttackCooldown1..4 whose colour is
 //             the cooldown fill's and value the share of the button it covers from the
 //             bottom), LevelLabel, OpponentName, PlayerHealth and OpponentHealth (their fills'
-//             colours; value the share left), TapToStart and TapToStartLabel; only those whose
-//             objects are active.
+//             colours; value the share left), TapToStart and TapToStartLabel, the start
+//             screen's StartTitle, its new-style pop-up (StylePopupCard, StylePopupHeading,
+//             StylePopupName, ClaimButton), the tutorial's TutorialHand and TutorialHint; only
+//             those whose objects are active.
 class ScreenshotInfo {
 public:
     ScreenshotInfo() = delete;
