@@ -49,16 +49,20 @@ FighterSpacing::Balls FighterSpacing::BallsOf(const Engine::RagdollController& r
     return balls;
 }
 
-void FighterSpacing::Separate(Balls& a, Balls& b, float seconds) {
-    if (!(seconds > 0.0f)) {
-        return;
-    }
-    for (Ball& mine : a) {
+namespace {
+
+// Calls `act(one, other, normal, gap, wa, wb)` for every pair of balls, one of each side, that
+// can still be moved (wa + wb > 0: at least one of them dynamic) and lie within a metre of
+// touching; `normal` points from the first towards the second, `gap` is the room between their
+// surfaces (negative: overlapping).
+template <class Act>
+void ForEachNearPair(FighterSpacing::Balls& a, FighterSpacing::Balls& b, float margin, Act&& act) {
+    for (FighterSpacing::Ball& mine : a) {
         Engine::Rigidbody* one = mine.body.Get();
         if (one == nullptr || !one->IsInWorld()) {
             continue;
         }
-        for (Ball& theirs : b) {
+        for (FighterSpacing::Ball& theirs : b) {
             Engine::Rigidbody* other = theirs.body.Get();
             if (other == nullptr || !other->IsInWorld()) {
                 continue;
@@ -70,64 +74,59 @@ void FighterSpacing::Separate(Balls& a, Balls& b, float seconds) {
             }
             const glm::vec3 between = other->WorldCenterOfMass() - one->WorldCenterOfMass();
             const float distance = glm::length(between);
-            const float reach = mine.radius + theirs.radius + Margin;
-            if (!(distance < reach + 1.0f) || !std::isfinite(distance)) {
-                continue;  // far apart: no step of a fight closes a metre
+            const float gap = distance - (mine.radius + theirs.radius + margin);
+            // Far apart (no step of a fight closes a metre), or not a number.
+            if (!(gap < 1.0f)) {
+                continue;
             }
             // Centres that coincide part along the fight line (world z), the first body back.
             const glm::vec3 normal =
                 distance > 1e-5f ? between / distance : glm::vec3(0.0f, 0.0f, 1.0f);
-            const float gap = distance - reach;
-            const float closing = glm::dot(other->Velocity() - one->Velocity(), normal);
-            const float predicted = gap + closing * seconds;
-            const float wanted = gap < 0.0f ? gap * (1.0f - PushOutShare) : 0.0f;
-            if (!(predicted < wanted)) {
-                continue;
-            }
-            const float impulse = (wanted - predicted) / seconds / (wa + wb);
-            if (wa > 0.0f) {
-                one->Velocity(one->Velocity() - normal * (impulse * wa));
-            }
-            if (wb > 0.0f) {
-                other->Velocity(other->Velocity() + normal * (impulse * wb));
-            }
+            act(*one, *other, normal, gap, wa, wb);
         }
     }
 }
 
-void FighterSpacing::PushApart(Balls& a, Balls& b) {
-    for (Ball& mine : a) {
-        Engine::Rigidbody* one = mine.body.Get();
-        if (one == nullptr || !one->IsInWorld()) {
-            continue;
-        }
-        for (Ball& theirs : b) {
-            Engine::Rigidbody* other = theirs.body.Get();
-            if (other == nullptr || !other->IsInWorld()) {
-                continue;
-            }
-            const float wa = InverseMass(*one);
-            const float wb = InverseMass(*other);
-            if (!(wa + wb > 0.0f)) {
-                continue;
-            }
-            const glm::vec3 between = other->WorldCenterOfMass() - one->WorldCenterOfMass();
-            const float distance = glm::length(between);
-            const float overlap = mine.radius + theirs.radius - distance;
-            if (!(overlap > 0.0f)) {
-                continue;
-            }
-            const glm::vec3 normal =
-                distance > 1e-5f ? between / distance : glm::vec3(0.0f, 0.0f, 1.0f);
-            const float share = overlap / (wa + wb);
-            if (wa > 0.0f) {
-                one->Position(one->Position() - normal * (share * wa));
-            }
-            if (wb > 0.0f) {
-                other->Position(other->Position() + normal * (share * wb));
-            }
-        }
+}  // namespace
+
+void FighterSpacing::Separate(Balls& a, Balls& b, float seconds) {
+    if (!(seconds > 0.0f)) {
+        return;
     }
+    ForEachNearPair(a, b, Margin,
+                    [seconds](Engine::Rigidbody& one, Engine::Rigidbody& other,
+                              const glm::vec3& normal, float gap, float wa, float wb) {
+                        const float closing = glm::dot(other.Velocity() - one.Velocity(), normal);
+                        const float predicted = gap + closing * seconds;
+                        const float wanted = gap < 0.0f ? gap * (1.0f - PushOutShare) : 0.0f;
+                        if (!(predicted < wanted)) {
+                            return;
+                        }
+                        const float impulse = (wanted - predicted) / seconds / (wa + wb);
+                        if (wa > 0.0f) {
+                            one.Velocity(one.Velocity() - normal * (impulse * wa));
+                        }
+                        if (wb > 0.0f) {
+                            other.Velocity(other.Velocity() + normal * (impulse * wb));
+                        }
+                    });
+}
+
+void FighterSpacing::PushApart(Balls& a, Balls& b) {
+    ForEachNearPair(a, b, 0.0f,
+                    [](Engine::Rigidbody& one, Engine::Rigidbody& other, const glm::vec3& normal,
+                       float gap, float wa, float wb) {
+                        if (!(gap < 0.0f)) {
+                            return;
+                        }
+                        const float share = -gap / (wa + wb);
+                        if (wa > 0.0f) {
+                            one.Position(one.Position() - normal * (share * wa));
+                        }
+                        if (wb > 0.0f) {
+                            other.Position(other.Position() + normal * (share * wb));
+                        }
+                    });
 }
 
 bool FighterSpacing::Bind() {

@@ -130,6 +130,19 @@ protected:
         return fastest;
     }
 
+    // Knocked down as the game does it (dead, loose, pushed back), left to land, and then, as the
+    // game does, the fighter steps to where its hips landed.
+    void KnockDownAndStepToTheHips(Fighter& fighter) {
+        Frames(20);
+        fighter.ragdoll->State(RagdollState::Dead);
+        Hurt(fighter);
+        KnockBack(fighter);
+        Frames(75);
+        ASSERT_LT(HipsHeight(fighter), 0.4f);
+        Engine::Transform& root = fighter.character.root->GetTransform();
+        root.Position(
+            glm::vec3(root.Position().x, root.Position().y, fighter.ragdoll->Hips()->Position().z));
+    }
     void Hurt(Fighter& fighter) {
         fighter.ragdoll->MuscleWeight(0.0f);
         fighter.ragdoll->PinWeight(0.65f);
@@ -360,16 +373,7 @@ TEST_F(RagdollDriveTest, DeadGoesLimpFallsAndLiesOnTheGround) {
 TEST_F(RagdollDriveTest, KnockedDownAndAliveAgainItGetsBackOntoItsPose) {
     Fighter fighter = MakeFighter("Player", -0.8f, 1.0f);
     Play(fighter, GuardClip());
-    Frames(20);
-    fighter.ragdoll->State(RagdollState::Dead);
-    Hurt(fighter);
-    KnockBack(fighter);
-    Frames(75);
-    EXPECT_LT(HipsHeight(fighter), 0.4f);
-    // As the game does: the fighter steps to where its hips landed, and stands again.
-    Engine::Transform& root = fighter.character.root->GetTransform();
-    root.Position(
-        glm::vec3(root.Position().x, root.Position().y, fighter.ragdoll->Hips()->Position().z));
+    KnockDownAndStepToTheHips(fighter);
     fighter.ragdoll->State(RagdollState::Alive);
     Frames(100);
     EXPECT_GT(HipsHeight(fighter), 0.9f);
@@ -389,15 +393,7 @@ TEST_F(RagdollDriveTest, AGetUpBlendRaisesTheBodyOverTheBlendInsteadOfAtOnce) {
         Fighter fighter = MakeFighter("Player" + std::to_string(run),
                                       -0.8f + 3.0f * static_cast<float>(run), 1.0f);
         Play(fighter, GuardClip());
-        Frames(20);
-        fighter.ragdoll->State(RagdollState::Dead);
-        Hurt(fighter);
-        KnockBack(fighter);
-        Frames(75);
-        ASSERT_LT(HipsHeight(fighter), 0.4f);
-        Engine::Transform& root = fighter.character.root->GetTransform();
-        root.Position(
-            glm::vec3(root.Position().x, root.Position().y, fighter.ragdoll->Hips()->Position().z));
+        KnockDownAndStepToTheHips(fighter);
         const float lying = HipsHeight(fighter);
         fighter.ragdoll->State(RagdollState::Alive);
         fighter.ragdoll->BlendFromCurrentPose(lengths[run]);
