@@ -8,10 +8,12 @@
 #include "app/GameBot.h"
 #include "app/ScreenshotInfo.h"
 #include "engine/math/Random.h"
+#include "tests/app/game/BotBout.h"
 #include "tests/app/game/GameAppTest.h"
 
 namespace {
 
+using AppTesting::BotBout;
 using AppTesting::GameAppTest;
 using nlohmann::json;
 
@@ -62,23 +64,7 @@ Overshoot OutsideOfScreen(const json& info) {
     return worst;
 }
 
-struct Bout {
-    const char* name;
-    uint64_t seed;
-    int level;
-    // Fights to watch: the bot loses these levels' first fight, so the second is the retry.
-    int fights;
-};
-
-void PrintTo(const Bout& bout, std::ostream* out) {
-    *out << bout.name;
-}
-
-std::string BoutName(const ::testing::TestParamInfo<Bout>& info) {
-    return info.param.name;
-}
-
-class FightFramingTest : public GameAppTest, public ::testing::WithParamInterface<Bout> {};
+class FightFramingTest : public GameAppTest, public ::testing::WithParamInterface<BotBout> {};
 
 // From the first frame a fight runs to its knock-out, standing, striking or lying on the
 // ground, both fighters are on the screen from head to feet, in every fight of the run (a
@@ -110,11 +96,11 @@ TEST_P(FightFramingTest, BothFightersStayOnTheScreenFromTheFirstFrameOfEveryFigh
 }
 
 INSTANTIATE_TEST_SUITE_P(Fights, FightFramingTest,
-                         ::testing::Values(Bout{"Tutorial_Seed5", 5, 0, 1},
-                                           Bout{"Level6_Seed11", 11, 5, 1},
-                                           Bout{"BossLevel10_Seed2_AndItsRetry", 2, 9, 2},
-                                           Bout{"BossLevel20_Seed9_AndItsRetry", 9, 19, 2},
-                                           Bout{"Level31_Seed4_AndItsRetry", 4, 30, 2}),
-                         BoutName);
+                         ::testing::Values(BotBout{"Tutorial_Seed5", 5, 0, 1},
+                                           BotBout{"Level6_Seed11", 11, 5, 1},
+                                           BotBout{"BossLevel10_Seed2_AndItsRetry", 2, 9, 2},
+                                           BotBout{"BossLevel20_Seed9_AndItsRetry", 9, 19, 2},
+                                           BotBout{"Level31_Seed4_AndItsRetry", 4, 30, 2}),
+                         AppTesting::BotBoutName);
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include "app/GameBot.h"
 #include "app/ScreenshotInfo.h"
 #include "engine/math/Random.h"
+#include "tests/app/game/BotBout.h"
 #include "tests/app/game/GameAppTest.h"
 
 namespace {
 
+using AppTesting::BotBout;
 using AppTesting::GameAppTest;
 using nlohmann::json;
 
@@ -49,22 +51,7 @@ Gap ClosestGap(const json& info) {
     return gap;
 }
 
-struct Bout {
-    const char* name;
-    uint64_t seed;
-    // The saved level the run starts from (0: the tutorial).
-    int level;
-};
-
-void PrintTo(const Bout& bout, std::ostream* out) {
-    *out << bout.name;
-}
-
-std::string BoutName(const ::testing::TestParamInfo<Bout>& info) {
-    return info.param.name;
-}
-
-class FighterSeparationTest : public GameAppTest, public ::testing::WithParamInterface<Bout> {};
+class FighterSeparationTest : public GameAppTest, public ::testing::WithParamInterface<BotBout> {};
 
 // Through a whole fight of the bot against the computer, close exchanges, knock-downs and the
 // knock-out included, the sidecar never shows a trunk or head of one fighter inside one of the
@@ -101,10 +88,10 @@ TEST_P(FighterSeparationTest, TheFightersTrunksAndHeadsNeverPassIntoEachOther) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fights, FighterSeparationTest,
-    ::testing::Values(Bout{"Tutorial_Seed5", 5, 0}, Bout{"Level2_Seed7", 7, 1},
-                      Bout{"Level6_Seed11", 11, 5}, Bout{"Level12_Seed3", 3, 11},
-                      Bout{"BossLevel10_Seed2", 2, 9}, Bout{"BossLevel20_Seed9", 9, 19},
-                      Bout{"Level31_Seed4", 4, 30}, Bout{"Level45_Seed13", 13, 44}),
-    BoutName);
+    ::testing::Values(BotBout{"Tutorial_Seed5", 5, 0}, BotBout{"Level2_Seed7", 7, 1},
+                      BotBout{"Level6_Seed11", 11, 5}, BotBout{"Level12_Seed3", 3, 11},
+                      BotBout{"BossLevel10_Seed2", 2, 9}, BotBout{"BossLevel20_Seed9", 9, 19},
+                      BotBout{"Level31_Seed4", 4, 30}, BotBout{"Level45_Seed13", 13, 44}),
+    AppTesting::BotBoutName);
 
 }  // namespace
