@@ -1,11 +1,16 @@
 #include "app/ScreenshotInfo.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/anim/RagdollController.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
@@ -78,6 +83,37 @@ Engine::Color MeanColor(const Engine::Texture* texture) {
             static_cast<float>(sum[2] / count), static_cast<float>(sum[3] / count)};
 }
 
+// The trunk's and the head's solid volumes as the balls they hold: the world centre of each
+// body's collider and the radius of the largest ball inside it (a box's half smallest side, a
+// capsule's radius). Where two fighters' balls overlap, their bodies surely pass through each
+// other.
+Json DescribeVolumes(const Engine::RagdollController& ragdoll) {
+    using B = Engine::HumanBodyBones;
+    Json volumes = Json::object();
+    for (B bone : {B::Hips, B::Spine, B::Chest, B::Head}) {
+        const Engine::Rigidbody* body = ragdoll.GetBody(bone);
+        if (body == nullptr) {
+            continue;
+        }
+        const Engine::Transform& transform = body->GetTransform();
+        glm::vec3 centre = transform.Position();
+        float radius = 0.0f;
+        if (const auto* box = body->Owner().GetComponent<Engine::BoxCollider>(); box != nullptr) {
+            const glm::vec3 size = box->Size() * transform.LossyScale();
+            centre = transform.TransformPoint(box->Center());
+            radius = 0.5f * std::min({size.x, size.y, size.z});
+        } else if (const auto* capsule = body->Owner().GetComponent<Engine::CapsuleCollider>();
+                   capsule != nullptr) {
+            centre = transform.TransformPoint(capsule->Center());
+            const glm::vec3 scale = glm::abs(transform.LossyScale());
+            radius = capsule->Radius() * std::max({scale.x, scale.y, scale.z});
+        }
+        volumes[std::string(Engine::HumanBones::Name(bone))] = {
+            {"centre", Json::array({centre.x, centre.y, centre.z})}, {"radius", radius}};
+    }
+    return volumes;
+}
+
 Json DescribeFighter(const Game::Fighter& fighter, const Engine::Camera& camera) {
     Json entry;
     entry["side"] = fighter.ai ? "opponent" : "player";
@@ -94,6 +130,9 @@ Json DescribeFighter(const Game::Fighter& fighter, const Engine::Camera& camera)
         }
     }
     entry["bodies"] = std::move(bodies);
+    if (const Engine::RagdollController* ragdoll = fighter.ragdoll.Get(); ragdoll != nullptr) {
+        entry["volumes"] = DescribeVolumes(*ragdoll);
+    }
     Json segments = Json::array();
     if (const Game::SegmentedMesh* mesh = fighter.skinedMesh.Get(); mesh != nullptr) {
         for (const Game::SegmentedMesh::Segment& segment : mesh->segments) {
@@ -203,6 +242,51 @@ void AddShopWidgets(WidgetList& list, const Menus::ShopMenu& shop) {
     AddImageOf(list, "ShopCoinBadge", shop.moneyButtonNotif.Get());
 }
 
+// The first object called `name` at or below `root`, depth first; nullptr when there is none.
+const Engine::SceneObject* FindNamed(const Engine::Transform& root, std::string_view name) {
+    if (root.Owner().Name() == name) {
+        return &root.Owner();
+    }
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+        if (const Engine::Transform* child = root.GetChild(i); child != nullptr) {
+            if (const Engine::SceneObject* found = FindNamed(*child, name); found != nullptr) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const Engine::Text* TextOf(const Engine::SceneObject* object) {
+    return object != nullptr ? object->GetComponent<Engine::Text>() : nullptr;
+}
+
+// The start screen's title and new-style pop-up, and the tutorial's hand and hint on the fight
+// overlay: the parts of the screens before a fight that must not cover each other.
+void AddStartScreenWidgets(WidgetList& list, const Menus::MenuList& screens) {
+    if (const Menus::GameUI* fight = screens.GameUI(); fight != nullptr) {
+        if (const Engine::SceneObject* tutorial = fight->tutoBG.Get(); tutorial != nullptr) {
+            list.AddText("TutorialHint", TextOf(FindNamed(tutorial->GetTransform(), "Hint")));
+            AddImageOf(list, "TutorialHand", FindNamed(tutorial->GetTransform(), "Hand"));
+        }
+    }
+    const Menus::StartMenu* start = screens.StartMenu();
+    if (start == nullptr) {
+        return;
+    }
+    list.AddText("StartTitle", TextOf(FindNamed(start->GetTransform(), "Title")));
+    if (const Engine::SceneObject* popup = start->popupStyle.Get(); popup != nullptr) {
+        AddImageOf(list, "StylePopupCard", FindNamed(popup->GetTransform(), "StyleCard"));
+        list.AddText("StylePopupHeading", TextOf(FindNamed(popup->GetTransform(), "Heading")));
+        list.AddText("StylePopupName", start->StyleName.Get());
+        if (const Engine::Button* claim = start->claimButton.Get(); claim != nullptr) {
+            const auto* face = claim->Owner().GetComponent<Engine::Image>();
+            list.Add("ClaimButton", "button", claim,
+                     face != nullptr ? face->DrawColor() : Engine::Color::White());
+        }
+    }
+}
+
 Json DescribeWidgets(const Menus::MenuList* screens) {
     WidgetList list;
     for (int i = 0; i < Game::FightInput::ButtonCount; ++i) {
@@ -241,6 +325,7 @@ Json DescribeWidgets(const Menus::MenuList* screens) {
         }
         AddImageOf(list, "ShopButtonBadge", start->shopButtonNotif.Get());
     }
+    AddStartScreenWidgets(list, *screens);
     if (const Menus::ShopMenu* shop = screens->ShopMenu(); shop != nullptr) {
         AddShopWidgets(list, *shop);
     }

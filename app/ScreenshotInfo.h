@@ -12,6 +12,8 @@ namespace App {
 //   menus     {screen name: "Hidden" | "Show" | "Shown" | "Hide" | "NotInit"},
 //   fighters  [{side ("player" | "opponent"), name, hp, maxHp,
 //               bodies   {bone name: [x, y, depth]}           the ragdoll bodies' positions,
+//               volumes  {Hips | Spine | Chest | Head: {centre: [x, y, z], radius}}  world
+//                         metres: the ball each trunk and head body's collider holds,
 //               segments [{name, point: [x, y, depth], color: [r, g, b]}]}]  the drawn pieces,
 //                         each at its axis centre, in its material's colour times its texture's
 //                         mean colour, before lighting,
@@ -20,8 +22,10 @@ namespace App {
 //             AttackButton1..4 (with AttackIcon1..4, and AttackCooldown1..4 whose colour is
 //             the cooldown fill's and value the share of the button it covers from the
 //             bottom), LevelLabel, OpponentName, PlayerHealth and OpponentHealth (their fills'
-//             colours; value the share left), TapToStart and TapToStartLabel; only those whose
-//             objects are active.
+//             colours; value the share left), TapToStart and TapToStartLabel, the start
+//             screen's StartTitle, its new-style pop-up (StylePopupCard, StylePopupHeading,
+//             StylePopupName, ClaimButton), the tutorial's TutorialHand and TutorialHint; only
+//             those whose objects are active.
 class ScreenshotInfo {
 public:
     ScreenshotInfo() = delete;

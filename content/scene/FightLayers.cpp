@@ -13,6 +13,7 @@ void FightLayers::Configure(Engine::PhysicsWorld& world) {
     }
     world.IgnoreLayerCollision(PlayerBody, Arena, false);
     world.IgnoreLayerCollision(ComputerBody, Arena, false);
+    world.IgnoreLayerCollision(PlayerBody, ComputerBody, false);
     world.IgnoreLayerCollision(HitVolume, HurtVolume, false);
     world.IgnoreLayerCollision(Projectile, HurtVolume, false);
 }

@@ -7,8 +7,10 @@ class PhysicsWorld;
 namespace Content {
 
 // The physics layers of the fight and which of them meet. Ragdoll bodies rest on the arena and
-// never touch each other (blows shove them through impulses instead); hit volumes and
-// projectiles only sense hurt volumes.
+// meet the other fighter's bodies (one fighter's bodies never meet each other, see
+// RagdollSettings::selfCollision), so that limbs stop at the other's body; Game::FighterSpacing
+// keeps the trunks and heads apart on top of that, as contacts alone let a flung body through.
+// Hit volumes and projectiles only sense hurt volumes.
 class FightLayers {
 public:
     static constexpr int Arena = 0;

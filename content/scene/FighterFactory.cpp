@@ -25,6 +25,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/Game/EquippedItemActivator.h"
 #include "game/Game/Fighter.h"
+#include "game/Game/FighterSpacing.h"
 #include "game/Game/HadoSpawner.h"
 #include "game/Game/HitBox.h"
 #include "game/Game/HurtBox.h"
@@ -318,6 +319,9 @@ Game::Fighter& FighterFactory::Build(Engine::Transform& levelRoot, const Options
 void FighterFactory::Pair(Game::Fighter& player, Game::Fighter& computer) {
     player.opponent = &computer;
     computer.opponent = &player;
+    auto& spacing = player.Owner().AddComponent<Game::FighterSpacing>();
+    spacing.first = player.ragdoll;
+    spacing.second = computer.ragdoll;
 }
 
 }  // namespace Content

@@ -75,11 +75,14 @@ void BuildCameras() {
     Engine::SceneObject& rig = Engine::SceneObject::Create("FightCam");
     auto& gameplay =
         View("GameplayCam", &rig.GetTransform(), {12.0f, 1.7f, 0.0f}, {0.0f, 1.1f, 0.0f}, true);
-    auto& boss = View("BossCam", nullptr, {7.5f, 0.6f, -3.0f}, {0.0f, 1.5f, 0.8f}, false);
     // On the rig, which stays where the fight ended once it stops following: the finishing
     // view looks at the knock-out, not at the middle of the arena.
     // The rig takes the gameplay view's height when the fight starts (its y is the view's).
     const float rigHeight = 1.7f;
+    // Low on the player's side, looking up past the player at the boss; on the rig, so that it
+    // follows the fighters and is pulled back until both are in the picture.
+    auto& boss = View("BossCam", &rig.GetTransform(), {7.0f, 0.7f - rigHeight, -1.2f},
+                      {0.0f, 1.2f - rigHeight, 0.4f}, false);
     auto& finish = View("FinishCam", &rig.GetTransform(), {6.5f, 2.6f - rigHeight, 4.0f},
                         {0.0f, 0.5f - rigHeight, 0.0f}, false);
     // In front of the player, far enough that the whole fighter stands in the top third of the

@@ -303,6 +303,10 @@ struct RagdollController::Body {
     glm::vec3 targetAngularVelocity{0.0f};
     bool hasTarget = false;
 
+    // Where the body's bone lay when a pose blend started (see BlendFromCurrentPose).
+    glm::vec3 fromPosition{0.0f};
+    glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
     // Scratch of one step: the simulation body (valid only during the step's drive), its state,
     // its goal at the end of the step and the velocity changes gathered for it.
     btRigidBody* native = nullptr;
@@ -596,6 +600,28 @@ void RagdollController::PinWeight(float value) {
 
 void RagdollController::State(RagdollState value) {
     state_ = value;
+    if (value == RagdollState::Dead) {
+        blendSeconds_ = 0.0f;
+    }
+}
+
+void RagdollController::BlendFromCurrentPose(float seconds) {
+    blendElapsed_ = 0.0f;
+    blendSeconds_ = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+    for (Body& body : bodies_) {
+        if (const Rigidbody* rigidbody = body.rigidbody.Get(); rigidbody != nullptr) {
+            body.fromPosition = rigidbody->GetTransform().Position();
+            body.fromRotation = rigidbody->GetTransform().Rotation();
+        }
+    }
+}
+
+float RagdollController::PoseBlendWeight() const {
+    if (!(blendSeconds_ > 0.0f)) {
+        return 1.0f;
+    }
+    const float t = std::clamp(blendElapsed_ / blendSeconds_, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
 }
 
 void RagdollController::Mode(RagdollMode value) {
@@ -838,6 +864,20 @@ void RagdollController::Drive(float step) {
         std::clamp(static_cast<float>(Time::FixedTime() - sampleTime_), -step, 2.0f * step);
     const glm::vec3 gravity = world_ != nullptr ? world_->Gravity() : glm::vec3(0.0f);
     const float maxTurn = settings_.maxAngularVelocity;
+    // A pose blend aims at the end of this step; its weight's rate of change makes the goal
+    // velocity, so the pins chase the moving blend rather than lag behind it.
+    const bool blending = blendSeconds_ > 0.0f;
+    float blendRate = 0.0f;
+    float blend = 1.0f;
+    if (blending) {
+        const float before = PoseBlendWeight();
+        blendElapsed_ += step;
+        blend = PoseBlendWeight();
+        blendRate = (blend - before) / step;
+        if (blendElapsed_ >= blendSeconds_) {
+            blendSeconds_ = 0.0f;
+        }
+    }
 
     for (Body& body : bodies_) {
         body.native = nullptr;
@@ -857,12 +897,25 @@ void RagdollController::Drive(float step) {
             !Finite(body.angularVelocity)) {
             continue;
         }
-        const glm::vec3 position = body.targetPosition + body.targetVelocity * ahead;
+        glm::vec3 position = body.targetPosition + body.targetVelocity * ahead;
         body.goalRotation = glm::normalize(FromRotationVector(body.targetAngularVelocity * ahead) *
                                            body.targetRotation);
+        glm::vec3 linear = body.targetVelocity;
+        glm::vec3 angular = body.targetAngularVelocity;
+        if (blending) {
+            const glm::vec3 towards = position - body.fromPosition;
+            position = body.fromPosition + blend * towards;
+            const glm::quat from = glm::dot(body.fromRotation, body.goalRotation) < 0.0f
+                                       ? -body.fromRotation
+                                       : body.fromRotation;
+            const glm::vec3 turn = RotationVector(body.goalRotation * glm::inverse(from));
+            body.goalRotation = glm::normalize(glm::slerp(from, body.goalRotation, blend));
+            linear = blend * linear + blendRate * towards;
+            angular = blend * angular + blendRate * turn;
+        }
         const glm::vec3 arm = body.goalRotation * body.center;
         body.goalCom = position + arm;
-        body.goalVelocity = body.targetVelocity + glm::cross(body.targetAngularVelocity, arm);
+        body.goalVelocity = linear + glm::cross(angular, arm);
         body.pivot = body.com - body.rotation * body.center;
         body.deltaVelocity = glm::vec3(0.0f);
         body.deltaAngularVelocity = glm::vec3(0.0f);

@@ -98,9 +98,19 @@ public:
     void PinWeight(float value);
 
     // Default Alive. Dead stops every drive at once; Alive resumes it from wherever the bodies
-    // lie (the pins lift a fallen fighter back onto its pose).
+    // lie (the pins lift a fallen fighter back onto its pose). Dead ends a pose blend.
     RagdollState State() const { return state_; }
     void State(RagdollState value);
+
+    // Drives towards a blend of the pose the bodies hold now and the animated pose instead of
+    // the animated pose alone, the animation's share growing from 0 to 1 (smoothly, eased at
+    // both ends) over `seconds` of physics steps. Meant for getting up: started when a fallen
+    // ragdoll comes back to life with its get-up animation playing, the body rises with the
+    // animation from where it lies instead of being pulled straight onto the standing pose.
+    // A non-positive or non-finite duration ends any blend at once.
+    void BlendFromCurrentPose(float seconds);
+    // The animation's share of the goal, in [0, 1]; 1 when no blend runs.
+    float PoseBlendWeight() const;
     // Default Active. Disabled makes the bodies kinematic on the animated pose; Active makes
     // them dynamic again, placed on the pose with the animation's velocity.
     RagdollMode Mode() const { return mode_; }
@@ -160,6 +170,9 @@ private:
     // Natives that were told not to collide with each other, to undo on destruction.
     std::vector<const btRigidBody*> ignoredNatives_;
     bool jointsBuilt_ = false;
+    // The running pose blend: its length and how much of it the physics steps have covered.
+    float blendSeconds_ = 0.0f;
+    float blendElapsed_ = 0.0f;
     // Game time of the pose in the bodies' target fields.
     double sampleTime_ = 0.0;
     bool sampled_ = false;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <span>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -14,7 +17,15 @@ namespace Game {
 // cameras the rest of the game switches to.
 //
 // Scene set-up: `gameplayCam` is a child of this object; its world position when the component
-// starts is the rig's rest pose (`startPos`).
+// starts is the rig's rest pose (`startPos`). `bossCam` and `finishCam` may ride on the rig too.
+//
+// On top of the rig's own motion, every view it moves is pulled back (never pushed in) far
+// enough that both fighters, head to feet and lying or standing, lie in the framed part of the
+// screen (FrameSideMargin, FrameBottom, FrameTop) in that very frame: the gameplay view along
+// the rig's side axis, the boss view back along its line of sight, the knock-out view away from
+// the fighters. The pull is worked out from the bodies' colliders each frame rather than
+// smoothed, so a fighter flung or knocked down never leaves the picture while the rig catches
+// up, and the first frame of a fight frames both.
 class FightCam : public ZandorTools::Core::DesignPatterns::Singleton<FightCam> {
 public:
     // The closest the camera comes to the fight line (units along x).
@@ -25,6 +36,14 @@ public:
     static constexpr float SideDistanceOffset = 5.0f;
     // Seconds of critically damped smoothing of the rig's motion.
     static constexpr float SmoothTime = 0.25f;
+    // The framed part of the screen: clear of each side by FrameSideMargin of the width, and
+    // from FrameBottom to FrameTop of the height (measured from the bottom), between the attack
+    // buttons and the health bars.
+    static constexpr float FrameSideMargin = 0.05f;
+    static constexpr float FrameBottom = 0.24f;
+    static constexpr float FrameTop = 0.88f;
+    // Room beyond a ragdoll's colliders for what they do not cover (hands, feet), metres.
+    static constexpr float LimbPadding = 0.2f;
 
     Engine::Ref<ZandorTools::CameraManager::ManagedCamera> gameplayCam;
     Engine::Ref<ZandorTools::CameraManager::ManagedCamera> bossCam;
@@ -56,12 +75,33 @@ public:
     // Where the knock-out view sits to frame fighters at `a` and `b` (world positions).
     static glm::vec3 FinishPose(const glm::vec3& a, const glm::vec3& b, glm::vec3& lookAt);
 
+    // How far a view at `position` turned by `rotation` (looking along its +z), with a vertical
+    // field of view of `fieldOfView` degrees on a screen `aspect` times as wide as high, must
+    // move along the unit vector `direction` for every point to lie in the framed part of the
+    // picture. 0 when they all do already; never negative. Points that no move along
+    // `direction` brings into frame are left out.
+    static float FitDistance(const glm::quat& rotation, float fieldOfView, float aspect,
+                             const glm::vec3& position, const glm::vec3& direction,
+                             std::span<const glm::vec3> points);
+
 protected:
     void Start() override;
     void Update() override;
 
 private:
     void FrameFinish(const glm::vec3& a, const glm::vec3& b);
+    // The corners of the boxes around both fighters' bodies, padded, into points_; whether any.
+    bool GatherFighterPoints();
+    // FitDistance for the view on `view` (its lens and pose) moving along `direction`.
+    float FitView(const Engine::SceneObject& view, const glm::vec3& position,
+                  const glm::vec3& direction) const;
+    void FrameBossView();
+
+    // Scratch of one frame, kept to spare an allocation per frame.
+    std::vector<glm::vec3> points_;
+    // The boss view's place on the rig when the component started.
+    glm::vec3 bossRest_{0.0f};
+    bool bossOnRig_ = false;
     glm::vec3 finishCentre_{0.0f};
     glm::vec3 finishVelocity_{0.0f};
     bool finishPlaced_ = false;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/RagdollController.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -463,8 +465,28 @@ Engine::Routine Fighter::KnockDown(float duration) {
                 GetTransform().Position(position);
             }
             body->State(Engine::RagdollState::Alive);
+            // Up with the get-up animation, from where the body lies, over the animation's
+            // length: driven straight back onto the standing pose it would spring upright in
+            // a few steps.
+            if (Engine::Animator* character = animator.Get();
+                character != nullptr && character->HasParameter(GetUpState)) {
+                character->SetTrigger(GetUpState);
+                body->BlendFromCurrentPose(StateSeconds(*character, GetUpState));
+            }
         }
     }
+}
+
+float Fighter::StateSeconds(const Engine::Animator& character, std::string_view name) {
+    const Engine::AnimatorController* controller = character.Controller();
+    if (controller == nullptr || controller->Layers().empty()) {
+        return 0.0f;
+    }
+    const Engine::AnimatorState* state = controller->Layers().front().FindState(name);
+    if (state == nullptr || state->clip == nullptr || state->speed == 0.0f) {
+        return 0.0f;
+    }
+    return state->clip->Length() / std::abs(state->speed);
 }
 
 void Fighter::Teleport() {

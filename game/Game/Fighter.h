@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,8 @@ public:
     static constexpr float ComboSeconds = 2.0f;
     static constexpr float KnockDownSeconds = 1.5f;
     static constexpr float TeleportSeconds = 0.1666f;
+    // The animator trigger and state that stand a knocked-down fighter back up.
+    static constexpr const char* GetUpState = "GetUp";
 
     // --- Set in the scene.
     Engine::Ref<Fighter> opponent;
@@ -156,6 +159,9 @@ private:
     void PlayFx(Engine::ParticleSystem* effect);
     void SetRagdollWeights(float muscle, float pin);
     void BindAnimation();
+    // Seconds the base layer's state `name` plays for (its clip at the state's speed); 0 when
+    // the controller has no such state.
+    static float StateSeconds(const Engine::Animator& character, std::string_view name);
 
     bool hasKey_ = false;
 };

@@ -19,6 +19,7 @@
 #include "game/Menus/BonusSlot.h"
 #include "game/Menus/CasinoRoll.h"
 #include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/MenuParts.h"
 #include "game/Menus/SqueezeOnClick.h"
 #include "game/Menus/StartMenu.h"
 #include "zandortools/AudioManager/AudioManager.h"
@@ -32,12 +33,6 @@ namespace {
 using StyleList = std::vector<const Game::FightingStyle*>;
 
 constexpr const char* RerollPlacement = "Reroll";
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* target = object.Get(); target != nullptr) {
-        target->SetActive(active);
-    }
-}
 
 // Removes the first occurrence of `style`; false when there is none.
 bool RemoveFirst(StyleList& list, const Game::FightingStyle* style) {
@@ -70,7 +65,7 @@ void BonusGeneratorUI::OnEnable() {
     Engine::Ref<BonusGeneratorUI> self = this;
     availability_.Follow([self](bool available) {
         if (BonusGeneratorUI* generator = self.Get(); generator != nullptr) {
-            SetActive(generator->unavailableImg, !available);
+            MenuParts::SetActive(generator->unavailableImg, !available);
         }
     });
     for (size_t i = 0; i < bonusSlots.size(); ++i) {
@@ -108,8 +103,8 @@ void BonusGeneratorUI::SetBonusForEachSlot(float delay, bool fake) {
         return;
     }
     pendingRoll_.reset();
-    SetActive(rerollButton, false);
-    SetActive(continueButton, false);
+    MenuParts::SetActive(rerollButton, false);
+    MenuParts::SetActive(continueButton, false);
     selectionCount_ = 0;
     rVChoice = false;
     if (showRerollPending_) {
@@ -211,7 +206,7 @@ void BonusGeneratorUI::SelectBonus(BonusSlot& slot) {
     if (selectionCount_ > 0) {
         return;
     }
-    SetActive(rerollButton, false);
+    MenuParts::SetActive(rerollButton, false);
     ++selectionCount_;
     OnBonusSelection.Invoke();
 
@@ -327,7 +322,7 @@ void BonusGeneratorUI::MoveToTarget(Engine::SceneObject& copy, const Engine::Sce
 
 Engine::Routine BonusGeneratorUI::DisplayContinueButton() {
     co_await Engine::WaitForSeconds{ContinueButtonDelaySeconds};
-    SetActive(continueButton, true);
+    MenuParts::SetActive(continueButton, true);
 }
 
 void BonusGeneratorUI::RewardedReroll() {

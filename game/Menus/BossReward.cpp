@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/Game/GameManager.h"
 #include "game/Menus/Freecoins.h"
+#include "game/Menus/MenuParts.h"
 #include "game/Menus/RewardLedger.h"
 #include "game/Menus/UnlockStyleButton.h"
 #include "zandortools/AudioManager/AudioManager.h"
@@ -23,18 +24,6 @@
 namespace Menus {
 
 namespace {
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* target = object.Get(); target != nullptr) {
-        target->SetActive(active);
-    }
-}
-
-void Play(ZandorTools::AudioManager::SFX sound) {
-    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-        audio->Play(sound);
-    }
-}
 
 // The button on a part of the screen (its own object or beneath it).
 Engine::Button* ButtonOf(const Engine::Ref<Engine::SceneObject>& part) {
@@ -154,9 +143,9 @@ void BossReward::OnShowStart() {
         text.insert(0, 1, '+');
         label->SetText(text);
     }
-    SetActive(moneyRVBtn, true);
-    SetActive(continueBtn, false);
-    SetActive(notEnoughMoney, false);
+    MenuParts::SetActive(moneyRVBtn, true);
+    MenuParts::SetActive(continueBtn, false);
+    MenuParts::SetActive(notEnoughMoney, false);
     _continueClicked = false;
     _rvClicked = false;
     ++RewardLedger::Get().bossRewards;
@@ -170,7 +159,7 @@ void BossReward::OnBtnMoneyRV() {
         return;
     }
     _rvClicked = true;
-    Play(ZandorTools::AudioManager::SFX::Menu_Buttons_1);
+    MenuParts::Play(ZandorTools::AudioManager::SFX::Menu_Buttons_1);
     const Engine::Ref<BossReward> self(this);
     const std::uint64_t showing = showing_;
     ZandorTools::PivraManager::Ads::ShowRewardedVideo(
@@ -190,16 +179,16 @@ void BossReward::OnMoneyRVComplete(bool success) {
     if (!success) {
         return;
     }
-    SetActive(moneyRVBtn, false);
+    MenuParts::SetActive(moneyRVBtn, false);
     RewardLedger::Get().bossVideoCoins += _moneyGainedFromRV;
     if (Game::GameManager* game = Game::GameManager::Instance(); game != nullptr) {
         game->AddCurrency(_moneyGainedFromRV);
     }
-    Play(ZandorTools::AudioManager::SFX::Coins);
+    MenuParts::Play(ZandorTools::AudioManager::SFX::Coins);
 }
 
 void BossReward::ShowContinueBtn() {
-    SetActive(continueBtn, true);
+    MenuParts::SetActive(continueBtn, true);
 }
 
 void BossReward::ShowNoEnoughMoneyText() {
@@ -234,7 +223,7 @@ void BossReward::Close() {
         return;
     }
     _continueClicked = true;
-    Play(ZandorTools::AudioManager::SFX::Menu_Buttons_1);
+    MenuParts::Play(ZandorTools::AudioManager::SFX::Menu_Buttons_1);
     const Engine::Ref<BossReward> self(this);
     ZandorTools::PivraManager::Ads::ShowInterstitial([self] {
         if (BossReward* screen = self.Get(); screen != nullptr) {

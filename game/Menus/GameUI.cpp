@@ -4,18 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Game/GameManager.h"
+#include "game/Menus/MenuParts.h"
 
 namespace Menus {
-
-namespace {
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* target = object.Get(); target != nullptr) {
-        target->SetActive(active);
-    }
-}
-
-}  // namespace
 
 void GameUI::Awake() {
     if (Engine::Button* button = restartButton.Get(); button != nullptr) {
@@ -42,7 +33,7 @@ void GameUI::SetPowerUpsText(const std::string& text) {
 }
 
 void GameUI::ShowTuto(bool active) {
-    SetActive(tutoBG, active);
+    MenuParts::SetActive(tutoBG, active);
 }
 
 void GameUI::ToggleRestartButton(bool interactable) {
@@ -52,7 +43,7 @@ void GameUI::ToggleRestartButton(bool interactable) {
 }
 
 void GameUI::ToggleInputs(bool visible) {
-    SetActive(inputs, visible);
+    MenuParts::SetActive(inputs, visible);
 }
 
 void GameUI::Reload() {

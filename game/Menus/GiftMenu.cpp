@@ -17,6 +17,7 @@
 #include "game/Menus/GiftStyleButton.h"
 #include "game/Menus/KeysPanelController.h"
 #include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/MenuParts.h"
 #include "game/Menus/RewardLedger.h"
 #include "zandortools/AudioManager/AudioManager.h"
 #include "zandortools/ItemMaster/IEquippableMethods.h"
@@ -38,17 +39,6 @@ MenuList* Screens() {
     return manager != nullptr ? manager->MenuList<MenuList>() : nullptr;
 }
 
-template <class T>
-void SetActive(const Engine::Ref<T>& part, bool active) {
-    if (T* target = part.Get(); target != nullptr) {
-        if constexpr (std::is_same_v<T, Engine::SceneObject>) {
-            target->SetActive(active);
-        } else {
-            target->Owner().SetActive(active);
-        }
-    }
-}
-
 void Punch(Engine::SceneObject* object) {
     if (object == nullptr) {
         return;
@@ -58,12 +48,6 @@ void Punch(Engine::SceneObject* object) {
     Engine::Tweens::DOPunchScale(transform, glm::vec3(0.1f), PunchSeconds, PunchVibrato,
                                  PunchElasticity)
         .SetGuard(*object);
-}
-
-void Play(ZandorTools::AudioManager::SFX sound) {
-    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-        audio->Play(sound);
-    }
 }
 
 bool AnySkinUnbought(const Game::SkinData* skins) {
@@ -146,8 +130,8 @@ void GiftMenu::ChooseGift() {
     }
     if (!candidates.empty()) {
         _giftType = GiftTypes::Style;
-        SetActive(fightingStyleContainer, true);
-        SetActive(skinContainer, false);
+        MenuParts::SetActive(fightingStyleContainer, true);
+        MenuParts::SetActive(skinContainer, false);
         _currentFightingStyle = candidates[static_cast<size_t>(
             Engine::Random::Range(0, static_cast<int>(candidates.size())))];
         if (GiftStyleButton* picture = giftStyleBtn.Get();
@@ -157,8 +141,8 @@ void GiftMenu::ChooseGift() {
         return;
     }
     _giftType = GiftTypes::Skin;
-    SetActive(fightingStyleContainer, false);
-    SetActive(skinContainer, true);
+    MenuParts::SetActive(fightingStyleContainer, false);
+    MenuParts::SetActive(skinContainer, true);
     _currentSkinDataObject = skinData != nullptr ? skinData->GetUnpurchasedSkin() : nullptr;
     if (Engine::Text* label = skinNameText.Get(); label != nullptr) {
         label->SetText(_currentSkinDataObject != nullptr ? _currentSkinDataObject->Name()
@@ -170,10 +154,10 @@ void GiftMenu::OnShowStart() {
     Menu::OnShowStart();
     ++showing_;
     ChooseGift();
-    SetActive(rvBtn, true);
-    SetActive(loseItBtn, false);
-    SetActive(continueBtn, false);
-    SetActive(unlockedTxt, false);
+    MenuParts::SetActive(rvBtn, true);
+    MenuParts::SetActive(loseItBtn, false);
+    MenuParts::SetActive(continueBtn, false);
+    MenuParts::SetActive(unlockedTxt, false);
     // An animated show runs this hook before it activates the screen's object, and an inactive
     // object runs no routine: the delay then starts when the object is activated.
     loseItPending_ = true;
@@ -203,7 +187,7 @@ void GiftMenu::StartLoseItDelay() {
 Engine::Routine GiftMenu::ShowLoseItBtnAfterDelay() {
     co_await Engine::WaitForSeconds{LoseItDelaySeconds};
     if (!_rvClicked) {
-        SetActive(loseItBtn, true);
+        MenuParts::SetActive(loseItBtn, true);
     }
 }
 
@@ -247,13 +231,13 @@ void GiftMenu::OnRandomGiftRewarded(bool success) {
     if (Engine::ParticleSystem* fx = _unlockFX.Get(); fx != nullptr) {
         fx->Play(true);
     }
-    SetActive(unlockedTxt, true);
+    MenuParts::SetActive(unlockedTxt, true);
     StopAllRoutines();
     loseItPending_ = false;
-    SetActive(rvBtn, false);
-    SetActive(loseItBtn, false);
-    SetActive(continueBtn, true);
-    Play(ZandorTools::AudioManager::SFX::Menu_Win_Little);
+    MenuParts::SetActive(rvBtn, false);
+    MenuParts::SetActive(loseItBtn, false);
+    MenuParts::SetActive(continueBtn, true);
+    MenuParts::Play(ZandorTools::AudioManager::SFX::Menu_Win_Little);
 }
 
 void GiftMenu::OnBtnContinue() {
@@ -261,7 +245,7 @@ void GiftMenu::OnBtnContinue() {
         return;
     }
     _continueClicked = true;
-    Play(ZandorTools::AudioManager::SFX::Menu_Buttons_1);
+    MenuParts::Play(ZandorTools::AudioManager::SFX::Menu_Buttons_1);
     Hide();
     MenuList* screens = Screens();
     if (screens == nullptr) {

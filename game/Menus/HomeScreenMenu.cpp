@@ -14,6 +14,7 @@
 #include "game/Menus/KeysPanelController.h"
 #include "game/Menus/LevelBar.h"
 #include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/MenuParts.h"
 #include "game/Menus/StartMenu.h"
 #include "zandortools/LevelManager/LevelManager.h"
 #include "zandortools/LevelManager/Levels/LevelSequences/LevelSequenceByWorld.h"
@@ -28,18 +29,6 @@ using ZandorTools::LevelManager::Levels::LevelSequences::LevelSequenceByWorld;
 using ZandorTools::LevelManager::Levels::LevelSequences::World;
 
 constexpr float StyleRollDelaySeconds = 0.1f;
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* target = object.Get(); target != nullptr) {
-        target->SetActive(active);
-    }
-}
-
-void SetActive(const Engine::Ref<Engine::Button>& button, bool active) {
-    if (Engine::Button* target = button.Get(); target != nullptr) {
-        target->Owner().SetActive(active);
-    }
-}
 
 // ASCII letters only: the names are authored in Latin letters, other bytes pass unchanged.
 std::string Upper(std::string text) {
@@ -99,7 +88,7 @@ void HomeScreenMenu::OnShowStart() {
 }
 
 void HomeScreenMenu::PreparePopupWorld(const World& world) {
-    SetActive(goButton, false);
+    MenuParts::SetActive(goButton, false);
     if (Engine::Text* label = worldNamePopup.Get(); label != nullptr) {
         label->SetText(Upper(world.worldName));
     }
@@ -109,7 +98,7 @@ void HomeScreenMenu::PreparePopupWorld(const World& world) {
 }
 
 void HomeScreenMenu::PreparePopupStyle(const Game::LevelConfig& config) {
-    SetActive(claimButton, false);
+    MenuParts::SetActive(claimButton, false);
     const size_t count = std::min(items.size(), config.playerAttacks.size());
     for (size_t i = 0; i < count; ++i) {
         if (Game::AttackItem* item = items[i].Get(); item != nullptr) {
@@ -141,19 +130,19 @@ void HomeScreenMenu::OnEnable() {
 }
 
 Engine::Routine HomeScreenMenu::PopupRoutine() {
-    SetActive(popupWorld, false);
-    SetActive(popupStyle, false);
+    MenuParts::SetActive(popupWorld, false);
+    MenuParts::SetActive(popupStyle, false);
     if (showNewWorld) {
         showNewWorld = false;
-        SetActive(popupWorld, true);
+        MenuParts::SetActive(popupWorld, true);
         co_await Engine::WaitForSeconds{GoButtonDelaySeconds};
-        SetActive(goButton, true);
+        MenuParts::SetActive(goButton, true);
         co_return;
     }
     if (showNewStyle) {
         showNewStyle = false;
         if (BonusGeneratorUI* generator = bonusGenerator.Get(); generator != nullptr) {
-            SetActive(popupStyle, true);
+            MenuParts::SetActive(popupStyle, true);
             generator->SetBonusForEachSlot(StyleRollDelaySeconds, false);
             const Engine::Ref<HomeScreenMenu> self(this);
             // The generator clears its listeners once it has raised the event.
@@ -166,7 +155,7 @@ Engine::Routine HomeScreenMenu::PopupRoutine() {
         }
     }
     // Nothing (more) to present: the go button is the way on.
-    SetActive(goButton, true);
+    MenuParts::SetActive(goButton, true);
 }
 
 void HomeScreenMenu::Close() {

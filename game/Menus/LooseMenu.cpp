@@ -5,20 +5,13 @@
 #include "game/Game/FightInput.h"
 #include "game/Game/GameManager.h"
 #include "game/Menus/KeysPanelController.h"
+#include "game/Menus/MenuParts.h"
 #include "zandortools/AudioManager/AudioManager.h"
 #include "zandortools/PivraManager/Ads.h"
 
 namespace Menus {
 
 namespace {
-
-void PlayButtonSound() {
-    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-        audio->Play(ZandorTools::AudioManager::SFX::Menu_Buttons_1,
-                    ZandorTools::AudioManager::AudioData::kOwnValue,
-                    ZandorTools::AudioManager::AudioData::kOwnValue);
-    }
-}
 
 void RestartLevel() {
     if (Game::GameManager* game = Game::GameManager::Instance(); game != nullptr) {
@@ -88,7 +81,7 @@ void LooseMenu::OnBtnRevive() {
         return;
     }
     reviveRequested_ = true;
-    PlayButtonSound();
+    MenuParts::Play(ZandorTools::AudioManager::SFX::Menu_Buttons_1);
     const Engine::Ref<LooseMenu> self(this);
     ZandorTools::PivraManager::Ads::ShowRewardedVideo(RewardedPlacement, [self](bool success) {
         if (LooseMenu* screen = self.Get(); screen != nullptr) {
@@ -111,7 +104,7 @@ void LooseMenu::OnReviveRewarded(bool success) {
 
 void LooseMenu::Reload() {
     RestartLevel();
-    PlayButtonSound();
+    MenuParts::Play(ZandorTools::AudioManager::SFX::Menu_Buttons_1);
     Hide();
 }
 

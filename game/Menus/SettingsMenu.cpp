@@ -4,19 +4,10 @@
 #include "game/Game/GameManager.h"
 #include "game/Menus/JuicyButton.h"
 #include "game/Menus/JuicyToggle.h"
+#include "game/Menus/MenuParts.h"
 #include "zandortools/AudioManager/AudioManager.h"
 
 namespace Menus {
-
-namespace {
-
-void PlayNavigation() {
-    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-        audio->Play(ZandorTools::AudioManager::SFX::Menu_Navigation);
-    }
-}
-
-}  // namespace
 
 void SettingsMenu::Start() {
     // Start, not the enable hook: the toggles beneath wake after this menu is first enabled,
@@ -53,7 +44,7 @@ void SettingsMenu::OnToggleMute() {
     if (Game::GameManager* game = Game::GameManager::Instance(); game != nullptr) {
         game->ToggleMute();
     }
-    PlayNavigation();
+    MenuParts::Play(ZandorTools::AudioManager::SFX::Menu_Navigation);
 }
 
 void SettingsMenu::OnToggleHaptics() {
@@ -61,7 +52,7 @@ void SettingsMenu::OnToggleHaptics() {
         game->ToggleHaptics();
         game->Haptic(Engine::HapticTypes::LightImpact);
     }
-    PlayNavigation();
+    MenuParts::Play(ZandorTools::AudioManager::SFX::Menu_Navigation);
 }
 
 void SettingsMenu::UpdateMuteToggle(bool mute) {

@@ -22,6 +22,7 @@
 #include "game/Menus/GameUI.h"
 #include "game/Menus/KeysPanelController.h"
 #include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/MenuParts.h"
 #include "game/Menus/SettingsMenu.h"
 #include "game/Menus/StartMenu.h"
 #include "zandortools/AudioManager/AudioManager.h"
@@ -53,13 +54,6 @@ MenuList* Screens() {
     return manager != nullptr ? manager->MenuList<MenuList>() : nullptr;
 }
 
-void PlaySound(ZandorTools::AudioManager::SFX sound) {
-    if (auto* audio = ZandorTools::AudioManager::AudioManager::Instance(); audio != nullptr) {
-        audio->Play(sound, ZandorTools::AudioManager::AudioData::kOwnValue,
-                    ZandorTools::AudioManager::AudioData::kOwnValue);
-    }
-}
-
 void SendEvent(const std::string& name) {
     if (Game::GameManager* game = Game::GameManager::Instance(); game != nullptr) {
         game->Level().CustomEvent(name);
@@ -68,12 +62,6 @@ void SendEvent(const std::string& name) {
 
 ShopItem* ItemOf(const UIShopItem* cell) {
     return cell != nullptr ? dynamic_cast<ShopItem*>(cell->item) : nullptr;
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* target = object.Get(); target != nullptr) {
-        target->SetActive(active);
-    }
 }
 
 Game::Fighter* Opponent() {
@@ -207,7 +195,7 @@ void ShopMenu::RefreshUnlockButtons() {
     Game::SkinTypes slot = Game::SkinTypes::Skin;
     const bool hasSlot = current != nullptr && SlotOf(*current, slot);
     nextUnlockPrice = hasSlot ? GetNextUnlockPrice(slot) : 0;
-    SetActive(unlockButtons, hasSlot && !unpurchasedItems.empty());
+    MenuParts::SetActive(unlockButtons, hasSlot && !unpurchasedItems.empty());
     if (Engine::Text* label = moneyUnlockPriceText.Get(); label != nullptr) {
         label->SetText(std::to_string(nextUnlockPrice));
     }
@@ -216,7 +204,7 @@ void ShopMenu::RefreshUnlockButtons() {
     if (Engine::Button* button = moneyUnlockButton.Get(); button != nullptr) {
         button->Interactable(affordable);
     }
-    SetActive(moneyButtonNotif, affordable);
+    MenuParts::SetActive(moneyButtonNotif, affordable);
 }
 
 void ShopMenu::RefreshNotifications() {
@@ -266,7 +254,7 @@ void ShopMenu::MoneyUnlockButtonClicked() {
         return;
     }
     UnlockRandomItem(PurchaseMode::Currency, nullptr);
-    PlaySound(ZandorTools::AudioManager::SFX::Coins);
+    MenuParts::Play(ZandorTools::AudioManager::SFX::Coins);
     SendEvent("Shop_UnlockRandomCurrency");
 }
 
@@ -463,7 +451,7 @@ void ShopMenu::ValidatePurchase(UIShopItem* equippedItem, UIShopItem* selectedIt
                 }
             }
         }
-        PlaySound(ZandorTools::AudioManager::SFX::Menu_Win_Little);
+        MenuParts::Play(ZandorTools::AudioManager::SFX::Menu_Win_Little);
         SendEvent("Shop_Unlocked:" + pickedItem->Name());
     } else {
         if (pickedItem != nullptr) {
@@ -573,7 +561,7 @@ void ShopMenu::CloseShopButtonClicked() {
             }
         }
     }
-    PlaySound(ZandorTools::AudioManager::SFX::Menu_Buttons_1);
+    MenuParts::Play(ZandorTools::AudioManager::SFX::Menu_Buttons_1);
     Hide();
 }
 

@@ -20,6 +20,7 @@
 #include "game/Menus/GameUI.h"
 #include "game/Menus/KeysPanelController.h"
 #include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/MenuParts.h"
 #include "game/Menus/SettingsMenu.h"
 #include "game/Menus/ShopMenu.h"
 #include "game/Menus/StyleSelector.h"
@@ -30,18 +31,6 @@
 namespace Menus {
 
 namespace {
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* target = object.Get(); target != nullptr) {
-        target->SetActive(active);
-    }
-}
-
-void SetButtonActive(const Engine::Ref<Engine::Button>& button, bool active) {
-    if (Engine::Button* target = button.Get(); target != nullptr) {
-        target->Owner().SetActive(active);
-    }
-}
 
 MenuList* Screens() {
     auto* manager = ZandorTools::Menus::MenuManager::Instance();
@@ -89,10 +78,10 @@ void StartMenu::OnDestroy() {
 }
 
 void StartMenu::OnShowStart() {
-    SetActive(popupStyle, false);
-    SetActive(popupCasino, false);
-    SetActive(styleSelection, false);
-    SetButtonActive(shopButton, false);
+    MenuParts::SetActive(popupStyle, false);
+    MenuParts::SetActive(popupCasino, false);
+    MenuParts::SetActive(styleSelection, false);
+    MenuParts::SetActive(shopButton, false);
     const Game::GameManager* game = Game::GameManager::Instance();
     if (game != nullptr && game->Casino()) {
         ShowStyleCasino();
@@ -102,10 +91,10 @@ void StartMenu::OnShowStart() {
 }
 
 void StartMenu::ShowStyleCasino() {
-    SetActive(styleCasinoUI, true);
+    MenuParts::SetActive(styleCasinoUI, true);
     RefreshBalanceDisplay();
     // The prompt belongs to the style choice; the roll comes first.
-    SetButtonActive(tapToStart, false);
+    MenuParts::SetActive(tapToStart, false);
     const Game::GameManager* game = Game::GameManager::Instance();
     const bool staged = game != nullptr && game->PlayerLevel() == StagedRollLevel;
     if (BonusGeneratorUI* generator = bonusGenerator.Get(); generator != nullptr) {
@@ -116,7 +105,7 @@ void StartMenu::ShowStyleCasino() {
     } else {
         Engine::Log::Warning("StartMenu: no bonus generator; the roll is skipped");
     }
-    SetButtonActive(shopButton, false);
+    MenuParts::SetActive(shopButton, false);
     if (MenuList* screens = Screens(); screens != nullptr && screens->SettingsMenu() != nullptr) {
         screens->SettingsMenu()->Hide();
     }
@@ -127,22 +116,22 @@ void StartMenu::ShowStyleCasino() {
 }
 
 void StartMenu::ToggleSelection() {
-    SetActive(popupStyle, false);
-    SetActive(popupCasino, false);
+    MenuParts::SetActive(popupStyle, false);
+    MenuParts::SetActive(popupCasino, false);
     const Game::GameManager* game = Game::GameManager::Instance();
     const size_t owned = game != nullptr ? game->AvailableStyles().size() : 0;
     if (owned < 2) {
-        SetButtonActive(tapToStart, true);
-        SetActive(styleSelection, false);
+        MenuParts::SetActive(tapToStart, true);
+        MenuParts::SetActive(styleSelection, false);
     } else {
-        SetButtonActive(tapToStart, false);
-        SetActive(styleSelection, true);
+        MenuParts::SetActive(tapToStart, false);
+        MenuParts::SetActive(styleSelection, true);
         if (StyleSelector* selector = styleSelector.Get(); selector != nullptr) {
             selector->ShowButtons();
         }
     }
     // The shop opens from the second level on, beside the style choice or the prompt.
-    SetButtonActive(shopButton, game != nullptr && game->PlayerLevel() >= ShopFromLevel);
+    MenuParts::SetActive(shopButton, game != nullptr && game->PlayerLevel() >= ShopFromLevel);
     if (MenuList* screens = Screens(); screens != nullptr && screens->SettingsMenu() != nullptr) {
         screens->SettingsMenu()->Show();
     }
@@ -150,7 +139,7 @@ void StartMenu::ToggleSelection() {
 }
 
 void StartMenu::HideCasino() {
-    SetActive(styleCasinoUI, false);
+    MenuParts::SetActive(styleCasinoUI, false);
     RefreshBalanceDisplay();
     if (lastPickedStyle != nullptr) {
         PreparePopupStyle(lastPickedStyle);
@@ -164,7 +153,7 @@ void StartMenu::HideStylePopup() {
 }
 
 void StartMenu::PreparePopupStyle(const Game::FightingStyle* style) {
-    SetButtonActive(claimButton, false);
+    MenuParts::SetActive(claimButton, false);
     if (style != nullptr) {
         const size_t count = std::min(style->Attacks.size(), items.size());
         for (size_t i = 0; i < count; ++i) {
@@ -188,9 +177,9 @@ void StartMenu::ShowPopup() {
 }
 
 Engine::Routine StartMenu::PopupRoutine() {
-    SetActive(popupStyle, true);
+    MenuParts::SetActive(popupStyle, true);
     co_await Engine::WaitForSeconds{ClaimButtonDelaySeconds};
-    SetButtonActive(claimButton, true);
+    MenuParts::SetActive(claimButton, true);
 }
 
 void StartMenu::OnShopButtonClicked() {
@@ -219,7 +208,7 @@ void StartMenu::EnterGame() {
     if (MenuList* screens = Screens(); screens != nullptr && screens->GameUI() != nullptr) {
         screens->GameUI()->ToggleInputs(true);
     }
-    SetButtonActive(shopButton, false);
+    MenuParts::SetActive(shopButton, false);
     ZandorTools::AudioManager::AudioManager::PlayIfRunning(audioData);
     Hide();
 }
@@ -239,7 +228,7 @@ void StartMenu::StartWithDefaultStyle() {
 }
 
 void StartMenu::SetShopNotification(bool active) {
-    SetActive(shopButtonNotif, active);
+    MenuParts::SetActive(shopButtonNotif, active);
 }
 
 }  // namespace Menus

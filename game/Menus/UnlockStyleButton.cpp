@@ -12,6 +12,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Menus/BossReward.h"
 #include "game/Menus/MenuLists/MenuList.h"
+#include "game/Menus/MenuParts.h"
 #include "game/Menus/RewardLedger.h"
 #include "game/Menus/StyleButton.h"
 #include "zandortools/AudioManager/AudioManager.h"
@@ -26,12 +27,6 @@ BossReward* TheBossReward() {
     auto* manager = ZandorTools::Menus::MenuManager::Instance();
     MenuList* screens = manager != nullptr ? manager->MenuList<MenuList>() : nullptr;
     return screens != nullptr ? screens->BossReward() : nullptr;
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* target = object.Get(); target != nullptr) {
-        target->SetActive(active);
-    }
 }
 
 }  // namespace
@@ -76,8 +71,8 @@ void UnlockStyleButton::OnEnable() {
 }
 
 void UnlockStyleButton::UpdatePurchasable() {
-    SetActive(UnlockedLabel, purchased);
-    SetActive(priceLabel, !purchased);
+    MenuParts::SetActive(UnlockedLabel, purchased);
+    MenuParts::SetActive(priceLabel, !purchased);
     if (Engine::Toggle* control = toggle.Get(); control != nullptr) {
         control->Interactable(!purchased);
     }

@@ -34,12 +34,19 @@ Engine::SceneObject& Placeholder(const char* name, Engine::Transform& parent) {
 }
 
 // The style row: cells of CellSize, four to a row, rows added upwards from the row's bottom
-// edge (the place of the tap-to-start prompt).
+// edge.
 constexpr glm::vec2 StyleCellSize{200.0f, 240.0f};
 constexpr float StyleCellGap = 20.0f;
 constexpr int StyleColumns = 4;
 constexpr float StyleRowBottom = 520.0f;
 constexpr float StyleRowHeight = 3 * 240.0f + 2 * 20.0f;
+
+// The screen's title: its top edge below the screen's top, and its size.
+constexpr float TitleTop = 420.0f;
+constexpr glm::vec2 TitleSize{820.0f, 140.0f};
+// The tap-to-start prompt's centre above the screen's bottom edge: the middle of the fight
+// overlay's attack row (70 to 290).
+constexpr float TapToStartCentre = 180.0f;
 
 void BuildStyleButton(Engine::SceneObject& root) {
     Engine::RectTransform& rect = root.AddComponent<Engine::RectTransform>();
@@ -111,13 +118,15 @@ Menus::StyleSelector& BuildStyleRow(Engine::Transform& selection) {
     return selector;
 }
 
-// The pop-up's card: "新风格" over the style's name and its attacks, two by two.
-void BuildStylePopupCard(Engine::Transform& popup, Menus::StartMenu& screen) {
+// The pop-up's card: "新风格" over the style's name and its attacks, two by two. It hangs
+// from just below the screen's title, which stays up behind it, so that the two headings never
+// meet whatever the screen's height.
+Engine::Image& BuildStylePopupCard(Engine::Transform& popup, Menus::StartMenu& screen) {
     const glm::vec2 cardSize{820.0f, 900.0f};
     Engine::Image& card =
         MenuWidgets::CreateImage("StyleCard", popup, "panel", MenuPalette::Panel, true);
-    MenuWidgets::Place(*card.GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 160.0f},
-                       cardSize);
+    MenuWidgets::Place(*card.GetRectTransform(), {0.5f, 1.0f}, {0.5f, 1.0f},
+                       {0.0f, -(TitleTop + TitleSize.y + 30.0f)}, cardSize);
     LabelStyle headStyle;
     headStyle.fontSize = 64.0f;
     headStyle.bold = true;
@@ -161,6 +170,7 @@ void BuildStylePopupCard(Engine::Transform& popup, Menus::StartMenu& screen) {
         item.colorBG = back;
         screen.items.emplace_back(item);
     }
+    return card;
 }
 
 }  // namespace
@@ -176,11 +186,10 @@ Menus::StartMenu& StartMenuBuilder::Build(Engine::Transform& canvas,
     titleStyle.fontSize = 110.0f;
     titleStyle.bold = true;
     titleStyle.color = MenuPalette::Gold;
-    const glm::vec2 titleSize{820.0f, 140.0f};
     Engine::Text& title = MenuWidgets::CreateLabel("Title", content, "准备战斗", titleStyle);
-    MenuWidgets::Place(*title.GetRectTransform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -420.0f},
-                       titleSize);
-    MenuWidgets::FitLabel(title, titleSize.x, titleSize.y);
+    MenuWidgets::Place(*title.GetRectTransform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -TitleTop},
+                       TitleSize);
+    MenuWidgets::FitLabel(title, TitleSize.x, TitleSize.y);
 
     const glm::vec2 bossSize{280.0f, 100.0f};
     Engine::Image& boss =
@@ -201,11 +210,14 @@ Menus::StartMenu& StartMenuBuilder::Build(Engine::Transform& canvas,
         generator = BonusRollBuilder::Build(casino, BonusRollBuilder::FromAssets(app->Assets()));
     }
 
-    const glm::vec2 tapSize{640.0f, 200.0f};
+    // Over the fight overlay's attack row, hidden until the fight starts, and below the
+    // tutorial's hand and hint that point at that row; narrow enough to leave the shop button
+    // in the corner beside it alone on a narrow screen.
+    const glm::vec2 tapSize{560.0f, 200.0f};
     Engine::Button& tap =
         MenuWidgets::CreateButton("TapToStart", content, "panel", MenuPalette::Orange);
-    MenuWidgets::Place(*tap.GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 620.0f},
-                       tapSize);
+    MenuWidgets::Place(*tap.GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.5f},
+                       {0.0f, TapToStartCentre}, tapSize);
     LabelStyle tapStyle;
     tapStyle.fontSize = 88.0f;
     tapStyle.bold = true;
@@ -224,11 +236,12 @@ Menus::StartMenu& StartMenuBuilder::Build(Engine::Transform& canvas,
     notification.Owner().SetActive(false);
 
     Engine::SceneObject& popupStyle = Placeholder("PopupStyle", content);
-    BuildStylePopupCard(popupStyle.GetTransform(), screen);
+    Engine::Image& card = BuildStylePopupCard(popupStyle.GetTransform(), screen);
+    // Under the card, whatever the screen's height.
     const glm::vec2 claimSize{420.0f, 150.0f};
-    Engine::Button& claim = MenuWidgets::CreateButton("ClaimButton", popupStyle.GetTransform(),
-                                                      "panel", MenuPalette::Go);
-    MenuWidgets::Place(*claim.GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 420.0f},
+    Engine::Button& claim =
+        MenuWidgets::CreateButton("ClaimButton", card.GetTransform(), "panel", MenuPalette::Go);
+    MenuWidgets::Place(*claim.GetRectTransform(), {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -30.0f},
                        claimSize);
     LabelStyle claimStyle;
     claimStyle.fontSize = 68.0f;

@@ -236,6 +236,10 @@ protected:
     // from the hat tab.
     static constexpr int kShopFrame = 420;
     static constexpr const char* kShopSave = "{\"level\": 2, \"currency\": 3000}";
+    // 7.1 s in, on the fourth level with a bonus roll due: the roll has given the bot a new
+    // style, whose pop-up is up over the start screen with its claim button.
+    static constexpr int kPopupFrame = 425;
+    static constexpr const char* kPopupSave = "{\"level\": 3, \"casino\": true}";
 
     static void SetUpTestSuite() {
         if (!HaveXvfbRun()) {
@@ -245,6 +249,7 @@ protected:
         fight_ = new Shot(LaunchFighter(*directory_, "fight", kFightFrame, kSeed));
         menu_ = new Shot(LaunchFighter(*directory_, "menu", kMenuFrame, kSeed));
         shop_ = new Shot(LaunchFighter(*directory_, "shop", kShopFrame, kSeed, kShopSave));
+        popup_ = new Shot(LaunchFighter(*directory_, "popup", kPopupFrame, kSeed, kPopupSave));
     }
     static void TearDownTestSuite() {
         delete fight_;
@@ -253,6 +258,8 @@ protected:
         menu_ = nullptr;
         delete shop_;
         shop_ = nullptr;
+        delete popup_;
+        popup_ = nullptr;
         delete directory_;
         directory_ = nullptr;
     }
@@ -267,7 +274,7 @@ protected:
             GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): no virtual display "
                             "to open the game's window in";
         }
-        for (const Shot* shot : {fight_, menu_, shop_}) {
+        for (const Shot* shot : {fight_, menu_, shop_, popup_}) {
             ASSERT_EQ(shot->exitCode, 0) << shot->output;
             ASSERT_TRUE(shot->loaded) << shot->output;
         }
@@ -277,12 +284,14 @@ protected:
     static Shot* fight_;
     static Shot* menu_;
     static Shot* shop_;
+    static Shot* popup_;
 };
 
 TestSupport::TempDir* WindowEndToEndTest::directory_ = nullptr;
 Shot* WindowEndToEndTest::fight_ = nullptr;
 Shot* WindowEndToEndTest::menu_ = nullptr;
 Shot* WindowEndToEndTest::shop_ = nullptr;
+Shot* WindowEndToEndTest::popup_ = nullptr;
 
 TEST_F(WindowEndToEndTest, TheGameReportsItsFirstFrameAndWritesThePicturesItShowed) {
     for (const auto& [shot, frame] : {std::pair{fight_, kFightFrame}, {menu_, kMenuFrame}}) {
@@ -484,6 +493,44 @@ TEST_F(WindowEndToEndTest, TheStartMenuShowsItsPromptInItsColourWithItsLabel) {
     const int pixels = TextPixels(menu_->picture, text);
     EXPECT_GT(pixels, text.w * text.h / 30.0) << "too few text pixels";
     EXPECT_LT(pixels, text.w * text.h * 2.0 / 3.0) << "the whole rectangle differs";
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// On the tutorial's start screen the fight overlay's hint and hand already point at the attack
+// row; the tap-to-start prompt leaves both in sight, and the hint's text is drawn.
+TEST_F(WindowEndToEndTest, TheTapToStartPromptLeavesTheTutorialsHandAndHintInSight) {
+    const json& info = menu_->info;
+    const Rect prompt(Widget(info, "TapToStart")["rect"]);
+    const json& hint = Widget(info, "TutorialHint");
+    EXPECT_EQ(hint["text"], "点击攻击!");
+    const Rect hintRect(hint["rect"]);
+    const Rect hand(Widget(info, "TutorialHand")["rect"]);
+    ASSERT_GT(hintRect.w, 40.0);
+    EXPECT_FALSE(Overlap(prompt, hintRect));
+    EXPECT_FALSE(Overlap(prompt, hand));
+    EXPECT_FALSE(Overlap(prompt, Rect(Widget(info, "StartTitle")["rect"])));
+    const int pixels = TextPixels(menu_->picture, hintRect);
+    EXPECT_GT(pixels, hintRect.w * hintRect.h / 30.0) << "the hint is not drawn";
+}
+
+// The new-style pop-up (card, heading, style name, claim button) hangs below the start
+// screen's title, which stays readable above it.
+TEST_F(WindowEndToEndTest, TheNewStylePopUpLeavesTheStartScreensTitleInSight) {
+    const json& info = popup_->info;
+    ASSERT_EQ(info["menus"]["StartMenu"], "Shown") << popup_->output;
+    const Rect title(Widget(info, "StartTitle")["rect"]);
+    ASSERT_GT(title.w, 40.0);
+    for (const char* part :
+         {"StylePopupCard", "StylePopupHeading", "StylePopupName", "ClaimButton"}) {
+        EXPECT_FALSE(Overlap(title, Rect(Widget(info, part)["rect"]))) << part;
+    }
+    EXPECT_EQ(Widget(info, "StylePopupHeading")["text"], "新风格");
+    EXPECT_FALSE(Widget(info, "StylePopupName")["text"].get<std::string>().empty());
+    const int pixels = TextPixels(popup_->picture, title);
+    EXPECT_GT(pixels, title.w * title.h / 30.0) << "the title is not drawn";
 }
 
 // A fixed seed and a fixed frame make a fixed picture: the run is deterministic end to end.
@@ -691,17 +738,28 @@ TEST_F(KnockOutWindowTest, TheFinishViewShowsBothFightersAndTheButtonsNeverMove)
     const double height = finish.info["screen"]["height"].get<double>();
     ASSERT_EQ(finish.info["fighters"].size(), 2u);
     EXPECT_EQ(finish.info["fighters"][1]["hp"].get<double>(), 0.0);
+    // Every body of both fighters and every piece drawn for them (head, hands, feet), the
+    // fallen one's included, in the picture, in front of the camera.
+    auto inView = [&](const json& point, const std::string& what) {
+        SCOPED_TRACE(what);
+        EXPECT_GT(point[0].get<double>(), 0.0);
+        EXPECT_LT(point[0].get<double>(), width);
+        EXPECT_GT(point[1].get<double>(), 0.0);
+        EXPECT_LT(point[1].get<double>(), height);
+        EXPECT_GT(point[2].get<double>(), 0.0);
+    };
     for (const json& fighter : finish.info["fighters"]) {
-        for (const char* part : {"Hips", "Head"}) {
-            const json& point = fighter["bodies"][part];
-            SCOPED_TRACE(fighter["side"].get<std::string>() + " " + part);
-            EXPECT_GT(point[0].get<double>(), 0.0);
-            EXPECT_LT(point[0].get<double>(), width);
-            EXPECT_GT(point[1].get<double>(), 0.0);
-            EXPECT_LT(point[1].get<double>(), height);
-            EXPECT_GT(point[2].get<double>(), 0.0);  // in front of the camera
+        const std::string side = fighter["side"].get<std::string>();
+        ASSERT_GE(fighter["bodies"].size(), 12u) << side;
+        for (const auto& [bone, point] : fighter["bodies"].items()) {
+            inView(point, side + " " + bone);
+        }
+        ASSERT_GE(fighter["segments"].size(), 12u) << side;
+        for (const json& segment : fighter["segments"]) {
+            inView(segment["point"], side + " " + segment["name"].get<std::string>());
         }
     }
+
     for (int i = 1; i <= 4; ++i) {
         const std::string name = "AttackButton" + std::to_string(i);
         EXPECT_EQ(Widget(early.info, name)["rect"], Widget(finish.info, name)["rect"]) << name;

@@ -130,6 +130,19 @@ protected:
         return fastest;
     }
 
+    // Knocked down as the game does it (dead, loose, pushed back), left to land, and then, as the
+    // game does, the fighter steps to where its hips landed.
+    void KnockDownAndStepToTheHips(Fighter& fighter) {
+        Frames(20);
+        fighter.ragdoll->State(RagdollState::Dead);
+        Hurt(fighter);
+        KnockBack(fighter);
+        Frames(75);
+        ASSERT_LT(HipsHeight(fighter), 0.4f);
+        Engine::Transform& root = fighter.character.root->GetTransform();
+        root.Position(
+            glm::vec3(root.Position().x, root.Position().y, fighter.ragdoll->Hips()->Position().z));
+    }
     void Hurt(Fighter& fighter) {
         fighter.ragdoll->MuscleWeight(0.0f);
         fighter.ragdoll->PinWeight(0.65f);
@@ -360,22 +373,64 @@ TEST_F(RagdollDriveTest, DeadGoesLimpFallsAndLiesOnTheGround) {
 TEST_F(RagdollDriveTest, KnockedDownAndAliveAgainItGetsBackOntoItsPose) {
     Fighter fighter = MakeFighter("Player", -0.8f, 1.0f);
     Play(fighter, GuardClip());
-    Frames(20);
-    fighter.ragdoll->State(RagdollState::Dead);
-    Hurt(fighter);
-    KnockBack(fighter);
-    Frames(75);
-    EXPECT_LT(HipsHeight(fighter), 0.4f);
-    // As the game does: the fighter steps to where its hips landed, and stands again.
-    Engine::Transform& root = fighter.character.root->GetTransform();
-    root.Position(
-        glm::vec3(root.Position().x, root.Position().y, fighter.ragdoll->Hips()->Position().z));
+    KnockDownAndStepToTheHips(fighter);
     fighter.ragdoll->State(RagdollState::Alive);
     Frames(100);
     EXPECT_GT(HipsHeight(fighter), 0.9f);
     EXPECT_GT(Uprightness(fighter), 0.98f);
     EXPECT_LT(MaxBoneError(fighter), 0.05f);
     EXPECT_TRUE(AllFinite(fighter));
+}
+
+// Lying down and alive again with a get-up blend of 0.8 s, the body rises with the blend: still
+// low a quarter of a second in (where the plain drive has it standing), part way up at the
+// middle, and on its pose once the blend is over.
+TEST_F(RagdollDriveTest, AGetUpBlendRaisesTheBodyOverTheBlendInsteadOfAtOnce) {
+    const float lengths[] = {0.0f, 0.8f};
+    float quarter[2] = {};
+    float middle[2] = {};
+    for (int run = 0; run < 2; ++run) {
+        Fighter fighter = MakeFighter("Player" + std::to_string(run),
+                                      -0.8f + 3.0f * static_cast<float>(run), 1.0f);
+        Play(fighter, GuardClip());
+        KnockDownAndStepToTheHips(fighter);
+        const float lying = HipsHeight(fighter);
+        fighter.ragdoll->State(RagdollState::Alive);
+        fighter.ragdoll->BlendFromCurrentPose(lengths[run]);
+        for (int step = 1; step <= 100; ++step) {
+            Frames(1);
+            if (step == 12) {
+                quarter[run] = HipsHeight(fighter) - lying;
+            }
+            if (step == 20) {
+                middle[run] = HipsHeight(fighter) - lying;
+                if (run == 1) {
+                    EXPECT_NEAR(fighter.ragdoll->PoseBlendWeight(), 0.5f, 0.01f);
+                }
+            }
+        }
+        EXPECT_FLOAT_EQ(fighter.ragdoll->PoseBlendWeight(), 1.0f);
+        EXPECT_GT(HipsHeight(fighter), 0.9f);
+        EXPECT_GT(Uprightness(fighter), 0.98f);
+        EXPECT_LT(MaxBoneError(fighter), 0.05f);
+    }
+    // Driven straight onto the standing pose it springs up within a quarter of a second.
+    EXPECT_GT(quarter[0], 0.6f);
+    // Blended, it has barely left the ground then and is less than half way up at the middle.
+    EXPECT_LT(quarter[1], 0.25f);
+    EXPECT_GT(middle[1], 0.15f);
+    EXPECT_LT(middle[1], 0.6f);
+}
+
+TEST_F(RagdollDriveTest, DyingEndsAGetUpBlend) {
+    Fighter fighter = MakeFighter("Player", 0.0f, 1.0f);
+    Play(fighter, GuardClip());
+    Frames(20);
+    fighter.ragdoll->BlendFromCurrentPose(0.8f);
+    Frames(5);
+    EXPECT_LT(fighter.ragdoll->PoseBlendWeight(), 0.5f);
+    fighter.ragdoll->State(RagdollState::Dead);
+    EXPECT_FLOAT_EQ(fighter.ragdoll->PoseBlendWeight(), 1.0f);
 }
 
 TEST_F(RagdollDriveTest, DisabledPlacesTheBodiesOnTheAnimatedPoseWithoutSimulatingThem) {
