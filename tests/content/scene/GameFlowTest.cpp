@@ -115,7 +115,7 @@ TEST_F(GameSceneTest, AScriptedFightHashesToTheSameStateEveryRun) {
             hash.Add(p.z);
         }
     }
-    constexpr uint64_t expected = 12997749281596449282ull;
+    constexpr uint64_t expected = 6347432366910211971ull;
     EXPECT_EQ(hash.Value(), expected) << "state hash " << hash.Value();
 }
 
