@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "app/GameBotStyleMemory.h"
+#include "app/GameButtons.h"
 #include "app/ShopBot.h"
 #include "engine/math/Random.h"
 
@@ -17,8 +19,10 @@ namespace App {
 // covers the game (an ad once its countdown ends, a promotion, the review dialog), then one of
 // the shown screen's choices (a style, a bonus card, the reward panel's video or decline, the
 // world screen's go, the tap-to-start prompt), and during a fight the attack buttons that are
-// ready, at a human pace (a reaction delay between taps), mostly the strongest ready one. Its
-// choices come from its own seeded random source, so a seed replays a run.
+// ready, at a human pace (a reaction delay between taps), mostly the strongest ready one. It
+// keeps the style it has been winning with when the start screen offers others, and tries
+// another once it has been losing (GameBotStyleMemory). Its other choices come from its own
+// seeded random source, so a seed replays a run.
 class GameBot {
 public:
     // Seconds between two attack taps, drawn in this range.
@@ -38,6 +42,8 @@ public:
     void Tick();
 
     int Taps() const { return taps_; }
+    // The fights it has played, per style.
+    const GameBotStyleMemory& Styles() const { return styles_; }
 
     // Whether each tap also goes to the engine's input as a finger (down, then up the next
     // frame) at the same point, so the touch layer hears the bot as it hears a player. For runs
@@ -49,11 +55,16 @@ public:
 
 private:
     bool TapMenus();
+    // One of the shown screen's choices: the style or card the bot's record points to, else any.
+    Engine::Selectable* Choose(const GameButtons::Choices& choices);
+    void WatchFight();
     void TapAttacks();
     void Tap(Engine::Selectable* button);
 
     Engine::RandomSource random_;
     ShopBot shop_;
+    GameBotStyleMemory styles_;
+    bool inFight_ = false;
     float nextAttack_ = 0.0f;
     float menuWait_ = 0.0f;
     int taps_ = 0;

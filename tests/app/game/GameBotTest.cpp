@@ -62,6 +62,24 @@ TEST_F(GameAppTest, AFightThePlayerLosesIsReportedAsTheOpponentsWin) {
     EXPECT_EQ(report->Victories(), 0);
 }
 
+// With two styles owned the start screen offers both before every fight: the bot keeps the one
+// it has been winning with instead of drawing again.
+TEST_F(GameAppTest, TheBotKeepsTheStyleItWinsWith) {
+    TestSupport::TempDir::WriteFile(data / "GameSave.save",
+                                    "{\"level\": 1, \"fightingStyles\": [0, 1]}");
+    Begin();
+    bot = std::make_unique<App::GameBot>(3);
+    ASSERT_TRUE(StepUntil([&] { return report->Fights().size() == 3; }, 600.0))
+        << report->Fights().size() << " fights";
+    const auto& fights = report->Fights();
+    for (const App::FightReport::Fight& fight : fights) {
+        SCOPED_TRACE(App::FightReport::Line(fight));
+        EXPECT_TRUE(fight.victory);  // the second and third levels are easy
+        EXPECT_EQ(fight.style, fights.front().style);
+    }
+    EXPECT_EQ(bot->Styles().Wins(bot->Styles().Current()), 3);
+}
+
 TEST_F(GameAppTest, TheReportFileIsWrittenWhereAskedAndOnlyThere) {
     Begin();
     Step();
