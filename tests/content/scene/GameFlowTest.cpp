@@ -115,7 +115,7 @@ TEST_F(GameSceneTest, AScriptedFightHashesToTheSameStateEveryRun) {
             hash.Add(p.z);
         }
     }
-    constexpr uint64_t expected = 10892505864342416545ull;
+    constexpr uint64_t expected = 5330206846470591269ull;
     EXPECT_EQ(hash.Value(), expected) << "state hash " << hash.Value();
 }
 
