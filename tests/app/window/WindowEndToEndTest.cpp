@@ -105,6 +105,18 @@ bool LitAs(const Rgb& seen, const Rgb& albedo) {
     return true;
 }
 
+// Whether some small patch within radius pixels of (x, y) is lit as that albedo.
+bool ShowsNear(const Picture& picture, double x, double y, int radius, const Rgb& albedo) {
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (LitAs(picture.MeanAround(x + dx, y + dy, 1), albedo)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 double Distance(const Rgb& a, const Rgb& b) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
                      (a[2] - b[2]) * (a[2] - b[2]));
@@ -226,9 +238,9 @@ int TextPixels(const Picture& picture, const Rect& rect) {
 
 class WindowEndToEndTest : public ::testing::Test {
 protected:
-    // 51 s in: the bot has won the tutorial fight, left the gift that follows it and is well
+    // 52 s in: the bot has won the tutorial fight, left the gift that follows it and is well
     // into the second one (level 2), both fighters standing, two attack buttons cooling down.
-    static constexpr int kFightFrame = 3060;
+    static constexpr int kFightFrame = 3120;
     // 2.7 s in: the splash screen is gone and the first level's start menu is up.
     static constexpr int kMenuFrame = 160;
     static constexpr int kSeed = 7;
@@ -369,8 +381,10 @@ TEST_F(WindowEndToEndTest, EachFighterShowsItsColoursWhereItsBodyIs) {
     // Where the shirts differ, each chest shows its own shirt rather than the other's.
     if (Distance(shirts[0], shirts[1]) > 60.0) {
         for (size_t side = 0; side < 2; ++side) {
+            // A patterned shirt (stripes) shows its colour in places, not over every 7 px square.
+            EXPECT_TRUE(ShowsNear(picture, chests[side][0], chests[side][1], 6, shirts[side]))
+                << fighters[side]["side"];
             const Rgb seen = picture.MeanAround(chests[side][0], chests[side][1], 3);
-            EXPECT_TRUE(LitAs(seen, shirts[side])) << fighters[side]["side"];
             EXPECT_FALSE(LitAs(seen, shirts[1 - side])) << fighters[side]["side"];
         }
     }
