@@ -723,15 +723,15 @@ TEST_F(WindowInspectorTest, TheLogsTabListsTheGamesLogLines) {
     EXPECT_NE(logs_->output.find("Load PrefabLevel of Level_01"), std::string::npos);
 }
 
-// The tutorial fight of seed 5 ends with a knock-out at about frame 1360; a second later (frame
-// 1420, the slowed time blending back) the finishing view shows both fighters, the fallen one
+// The tutorial fight of seed 5 ends with a knock-out at about frame 1415; a second later (frame
+// 1480, the slowed time blending back) the finishing view shows both fighters, the fallen one
 // included, and the attack buttons sit where they were early in the fight, before the banner
 // loaded.
 class KnockOutWindowTest : public ::testing::Test {
 protected:
     static constexpr int kSeed = 5;
     static constexpr int kEarlyFrame = 300;
-    static constexpr int kKnockOutFrame = 1420;
+    static constexpr int kKnockOutFrame = 1480;
     TestSupport::TempDir directory{"knock-out"};
 };
 
