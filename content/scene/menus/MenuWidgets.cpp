@@ -72,8 +72,12 @@ void MenuWidgets::BottomBand(Engine::RectTransform& rect, float height, float ed
 Engine::Image& MenuWidgets::CreateImage(std::string name, Engine::Transform& parent,
                                         std::string_view sprite, Engine::Color color,
                                         bool raycastTarget) {
-    Engine::RectTransform& rect = CreateRect(std::move(name), parent);
-    Engine::Image& image = rect.Owner().AddComponent<Engine::Image>();
+    return AddImage(CreateRect(std::move(name), parent).Owner(), sprite, color, raycastTarget);
+}
+
+Engine::Image& MenuWidgets::AddImage(Engine::SceneObject& owner, std::string_view sprite,
+                                     Engine::Color color, bool raycastTarget) {
+    Engine::Image& image = owner.AddComponent<Engine::Image>();
     if (!sprite.empty()) {
         image.SpriteName(sprite);
         if (image.Sprite() != nullptr && image.Sprite()->HasBorder()) {

@@ -49,7 +49,11 @@ public:
     static void BottomBand(Engine::RectTransform& rect, float height, float edgeInset,
                            float sideInset);
 
-    // An image of the UI atlas's sprite `sprite` (sliced when the sprite has borders).
+    // An image of the UI atlas's sprite `sprite` (sliced when the sprite has borders) on an
+    // object that already has its rectangle.
+    static Engine::Image& AddImage(Engine::SceneObject& owner, std::string_view sprite,
+                                   Engine::Color color, bool raycastTarget = false);
+    // A new child rectangle holding an image as AddImage makes it.
     static Engine::Image& CreateImage(std::string name, Engine::Transform& parent,
                                       std::string_view sprite, Engine::Color color,
                                       bool raycastTarget = false);

@@ -49,22 +49,11 @@ constexpr Engine::Color Dim{0.05f, 0.05f, 0.10f, 0.55f};
 constexpr Engine::Color TabSelected{1.0f, 0.80f, 0.18f, 1.0f};
 constexpr Engine::Color TabUnselected{0.20f, 0.22f, 0.32f, 1.0f};
 
-Engine::Image& AddRootImage(Engine::SceneObject& root, std::string_view sprite,
-                            Engine::Color color) {
-    Engine::Image& image = root.AddComponent<Engine::Image>();
-    image.SpriteName(sprite);
-    if (image.Sprite() != nullptr && image.Sprite()->HasBorder()) {
-        image.ImageType(Engine::Image::Type::Sliced);
-    }
-    image.Color(color);
-    image.RaycastTarget(true);
-    return image;
-}
-
 // --- One cell: picture, purchase state, video progress, worn tick, roulette frame.
 void BuildCell(Engine::SceneObject& root) {
     root.AddComponent<Engine::RectTransform>().SizeDelta(CellSize);
-    Engine::Image& background = AddRootImage(root, "panel_small", MenuPalette::PanelLight);
+    Engine::Image& background =
+        MenuWidgets::AddImage(root, "panel_small", MenuPalette::PanelLight, true);
     Engine::Button& button = root.AddComponent<Engine::Button>();
     button.TargetGraphic(&background);
     Engine::Transform& parent = root.GetTransform();
